@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game in release and starts it; arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset release -DFARM_BUILD_TESTS=OFF -DFARM_BUILD_BENCH=OFF
+cmake --build --preset release -j "$(nproc)" --target farm
+exec ./build/release/src/app/farm "$@"

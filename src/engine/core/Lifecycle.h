@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RoutineScheduler;
+class Scene;
+class SceneSystem;
+
+// Runs the component lifecycle: creation and enable steps on activation, the first-frame step,
+// update passes in hierarchy order, and deferred destruction.
+class Lifecycle {
+public:
+    explicit Lifecycle(RoutineScheduler& routines) : routines_(routines) {}
+    void SetScenes(SceneSystem* scenes) { scenes_ = scenes; }
+
+    // While building (a template or a scene recipe), creation steps wait until the build is done.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+    void MarkBuilding(GameObject& object);
+
+    // An object became active in the hierarchy (or was created so): creation and enable steps.
+    void Activate(GameObject& root);
+    // An object stopped being active in the hierarchy: disable steps, routines end.
+    void Deactivate(GameObject& root);
+    void ComponentAdded(Component& component);
+    void ComponentEnabledChanged(Component& component);
+
+    void RunStarts(int64_t frame);
+    void RunUpdate();
+    void RunLateUpdate();
+
+    void ScheduleDestroy(GameObject& object, double atTime);
+    void ScheduleDestroy(Component& component);
+    void ProcessDestroys(double now);
+    // Tears a subtree down at once (scene unload, quit): disable and destroy steps, then frees it.
+    void Teardown(GameObject& root);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendLowMemory();
+
+private:
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void DestroySteps(GameObject& object);
+    void CallOnDestroy(GameObject& object);
+    void Broadcast(const std::function<void(Component&)>& notify);
+    void DestroyComponentNow(Component& component);
+    int64_t currentFrame() const;
+    template <class Fn>
+    void ForEachActive(Fn&& fn) const;
+    template <class Fn>
+    void ForEachActiveIn(GameObject& object, Fn& fn) const;
+    void Free(GameObject& object);
+    std::vector<Component*> CollectStarted() const;
+
+    RoutineScheduler& routines_;
+    SceneSystem* scenes_ = nullptr;
+    int buildDepth_ = 0;
+    struct PendingStart {
+        Ref<Component> component;
+        int64_t frame;
+    };
+    std::vector<PendingStart> pendingStarts_;
+    std::vector<Ref<GameObject>> built_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double atTime;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<GameObject>> objectDestroys_;
+    std::vector<Ref<Component>> componentDestroys_;
+};
+
+}  // namespace engine
