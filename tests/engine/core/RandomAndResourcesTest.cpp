@@ -107,3 +107,26 @@ TEST_F(ResourcesTest, AMissingFolderIsLogged) {
 }
 
 }  // namespace
+
+#include "engine/core/Device.h"
+
+namespace {
+
+TEST(DeviceLocale, ParsesLanguageAndRegionFromLocaleNames) {
+    struct Case {
+        const char* locale;
+        const char* language;
+        const char* region;
+    };
+    const Case cases[] = {{"he_IL.UTF-8", "he", "IL"}, {"pt-BR", "pt", "BR"},   {"de_DE@euro", "de", "DE"},
+                          {"fr", "fr", ""},            {"C", "", ""},           {"C.UTF-8", "", ""},
+                          {"", "", ""},                {"en_US.ISO-8859-1", "en", "US"}, {"12_34", "", ""}};
+    for (const Case& c : cases) {
+        std::string language, region;
+        engine::Device::ParseLocale(c.locale, language, region);
+        EXPECT_EQ(language, c.language) << c.locale;
+        EXPECT_EQ(region, c.region) << c.locale;
+    }
+}
+
+}  // namespace

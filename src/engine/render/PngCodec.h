@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// Reads pictures in any format SDL_image knows (PNG above all) and writes PNG.
+// Failures are logged once with the path and give null or false.
+class PngCodec {
+  public:
+    static std::shared_ptr<Image> LoadPng(const std::string& path);
+    static std::shared_ptr<Image> LoadPngFromMemory(std::span<const std::uint8_t> bytes);
+    static bool SavePng(const std::string& path, const Image& image);
+};
+
+}  // namespace engine

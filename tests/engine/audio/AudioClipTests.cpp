@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/services/LogCapture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint16_t kPcm = 1;
+constexpr uint16_t kFloat = 3;
+
+struct WavFormat {
+    uint16_t encoding;
+    uint16_t bits;
+    uint16_t channels;
+    uint32_t rate;
+};
+
+void PutLe(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A RIFF WAVE file of `frames` frames whose channel c at time t holds signal(c, t).
+std::string MakeWav(const WavFormat& format, int frames, const std::function<double(int, double)>& signal) {
+    std::string data;
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < format.channels; ++c) {
+            const double v = signal(c, static_cast<double>(i) / format.rate);
+            if (format.encoding == kFloat) {
+                const float f = static_cast<float>(v);
+                uint32_t bits;
+                std::memcpy(&bits, &f, sizeof bits);
+                PutLe(data, bits, 4);
+            } else if (format.bits == 8) {
+                PutLe(data, static_cast<uint32_t>(std::lround(128 + v * 128)), 1);
+            } else {
+                PutLe(data, static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 32767))), 2);
+            }
+        }
+    }
+    const uint16_t blockAlign = format.channels * format.bits / 8;
+    std::string wav = "RIFF";
+    PutLe(wav, static_cast<uint32_t>(36 + data.size()), 4);
+    wav += "WAVEfmt ";
+    PutLe(wav, 16, 4);
+    PutLe(wav, format.encoding, 2);
+    PutLe(wav, format.channels, 2);
+    PutLe(wav, format.rate, 4);
+    PutLe(wav, format.rate * blockAlign, 4);
+    PutLe(wav, blockAlign, 2);
+    PutLe(wav, format.bits, 2);
+    wav += "data";
+    PutLe(wav, static_cast<uint32_t>(data.size()), 4);
+    return wav + data;
+}
+
+class AudioClipFileTest : public ::testing::Test {
+  protected:
+    fs::path Write(const std::string& fileName, const std::string& bytes) {
+        const fs::path path = dir_ / fileName;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    fs::path dir_ =
+        fs::path(::testing::TempDir()) /
+        ("farm_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+
+    void SetUp() override { fs::create_directories(dir_); }
+    void TearDown() override { fs::remove_all(dir_); }
+};
+
+struct WavCase {
+    const char* label;
+    WavFormat format;
+    int frames;
+    double tolerance;  // quantization plus resampling error
+};
+
+double Sine(int channel, double t) {
+    const double hz = channel == 0 ? 220.0 : 330.0;
+    return 0.5 * std::sin(2 * std::numbers::pi * hz * t);
+}
+
+TEST_F(AudioClipFileTest, WavOfAnyLayoutBecomesStereoAtMixerRateWithItsLength) {
+    const WavCase cases[] = {
+        {"16-bit mono 22050 Hz", {kPcm, 16, 1, 22050}, 11025, 0.01},
+        {"8-bit stereo 44100 Hz", {kPcm, 8, 2, 44100}, 4410, 0.03},
+        {"float stereo 48000 Hz", {kFloat, 32, 2, 48000}, 4800, 1e-6},
+    };
+    for (const WavCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path path = Write("clip.wav", MakeWav(c.format, c.frames, Sine));
+        LogCapture log;
+        auto clip = AudioClip::LoadFile(path.string(), "Chime");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        EXPECT_EQ(clip->name(), "Chime");
+
+        const double seconds = static_cast<double>(c.frames) / c.format.rate;
+        EXPECT_EQ(clip->frames(), std::llround(seconds * AudioClip::kSampleRate));
+        EXPECT_NEAR(clip->length(), seconds, 1e-9);
+        ASSERT_EQ(clip->samples().size(), static_cast<size_t>(clip->frames()) * 2);
+
+        // Away from the edges, where the resampler has no neighbours, the waveform is kept; mono
+        // feeds both sides.
+        for (int64_t i = 200; i < clip->frames() - 200; i += 37) {
+            const double t = static_cast<double>(i) / AudioClip::kSampleRate;
+            const int rightSource = c.format.channels == 1 ? 0 : 1;
+            ASSERT_NEAR(clip->samples()[i * 2], Sine(0, t), c.tolerance) << "frame " << i;
+            ASSERT_NEAR(clip->samples()[i * 2 + 1], Sine(rightSource, t), c.tolerance) << "frame " << i;
+        }
+    }
+}
+
+TEST_F(AudioClipFileTest, UnreadableFileLogsOneErrorNamingItAndGivesNull) {
+    std::string unsupported = MakeWav({kPcm, 16, 1, 22050}, 100, Sine);
+    unsupported[20] = 0x55;  // an encoding SDL does not decode
+    struct Case {
+        const char* label;
+        fs::path path;
+    };
+    const Case cases[] = {
+        {"missing", dir_ / "nowhere.wav"},
+        {"garbage", Write("garbage.wav", "this is no sound at all, only some words")},
+        {"empty", Write("empty.wav", "")},
+        {"unsupported encoding", Write("unsupported.wav", unsupported)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LogCapture log;
+        EXPECT_EQ(AudioClip::LoadFile(c.path.string(), "Moo"), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.path.string()));
+    }
+}
+
+TEST(AudioClipFromSamples, MonoAtMixerRateIsCopiedToBothSides) {
+    const std::vector<float> mono = {0.0f, 0.25f, -0.5f, 1.0f};
+    auto clip = AudioClip::FromSamples("Pop", mono, 1, AudioClip::kSampleRate);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), (std::vector<float>{0.0f, 0.0f, 0.25f, 0.25f, -0.5f, -0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(clip->frames(), 4);
+}
+
+TEST(AudioClipFromSamples, OtherRateKeepsLength) {
+    const std::vector<float> stereo(2 * 16000, 0.25f);
+    auto clip = AudioClip::FromSamples("Hum", stereo, 2, 16000);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 48000);
+    EXPECT_DOUBLE_EQ(clip->length(), 1.0);
+    EXPECT_NEAR(clip->samples()[2 * 24000], 0.25f, 1e-3);
+}
+
+TEST(AudioClipFromSamples, NoSamplesMakeAnEmptyClip) {
+    auto clip = AudioClip::FromSamples("Nothing", {}, 2, 44100);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 0);
+    EXPECT_EQ(clip->length(), 0.0);
+}
+
+TEST(AudioClipFromSamples, ImpossibleLayoutLogsOneErrorAndGivesNull) {
+    const std::vector<float> samples(64, 0.1f);
+    struct Case {
+        int channels;
+        int rate;
+    };
+    for (const Case c : {Case{0, 48000}, Case{-1, 48000}, Case{2, 0}, Case{64, 48000}}) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels at " + std::to_string(c.rate));
+        LogCapture log;
+        EXPECT_EQ(AudioClip::FromSamples("Bad", samples, c.channels, c.rate), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "'Bad'"));
+    }
+}
+
+}  // namespace
+}  // namespace engine
