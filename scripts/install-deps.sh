@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core fonts-comic-neue
-  espeak-ng sox
+  espeak-ng sox python3
 )
 
 missing=()

@@ -53,6 +53,7 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    friend class RoutineScheduler;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -60,6 +61,7 @@ private:
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyPending_ = false;
+    int routineCount_ = 0;  // running routines hosted here, so stopping none costs nothing
 };
 
 }  // namespace engine

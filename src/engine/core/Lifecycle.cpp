@@ -123,12 +123,12 @@ void Lifecycle::ForEachActive(Fn&& fn) const {
     }
 }
 
-std::vector<Component*> Lifecycle::CollectStarted() const {
-    std::vector<Component*> out;
-    ForEachActive([&out](Component& c) {
-        if (c.started_ && c.enabled_) out.push_back(&c);
+const std::vector<Component*>& Lifecycle::CollectStarted() {
+    updateList_.clear();
+    ForEachActive([this](Component& c) {
+        if (c.started_ && c.enabled_) updateList_.push_back(&c);
     });
-    return out;
+    return updateList_;
 }
 
 void Lifecycle::RunUpdate() {
@@ -235,9 +235,10 @@ void Lifecycle::Free(GameObject& object) {
     holder.erase(it);
 }
 
-void Lifecycle::Teardown(GameObject& root) {
-    DestroySteps(root);
-    Free(root);
+void Lifecycle::TeardownRoots(std::vector<std::unique_ptr<GameObject>>& roots) {
+    // Indexing, because destroy steps may still add roots, which go too.
+    for (size_t i = 0; i < roots.size(); ++i) DestroySteps(*roots[i]);
+    roots.clear();
 }
 
 }  // namespace engine

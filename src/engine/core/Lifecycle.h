@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -41,8 +42,8 @@ public:
     void ScheduleDestroy(GameObject& object, double atTime);
     void ScheduleDestroy(Component& component);
     void ProcessDestroys(double now);
-    // Tears a subtree down at once (scene unload, quit): disable and destroy steps, then frees it.
-    void Teardown(GameObject& root);
+    // Tears a scene's roots down at once (scene unload, quit): disable and destroy steps, then frees them.
+    void TeardownRoots(std::vector<std::unique_ptr<GameObject>>& roots);
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -61,7 +62,7 @@ private:
     template <class Fn>
     void ForEachActiveIn(GameObject& object, Fn& fn) const;
     void Free(GameObject& object);
-    std::vector<Component*> CollectStarted() const;
+    const std::vector<Component*>& CollectStarted();
 
     RoutineScheduler& routines_;
     SceneSystem* scenes_ = nullptr;
@@ -72,6 +73,7 @@ private:
     };
     std::vector<PendingStart> pendingStarts_;
     std::vector<Ref<GameObject>> built_;
+    std::vector<Component*> updateList_;  // reused every update pass
     struct DelayedDestroy {
         Ref<GameObject> object;
         double atTime;

@@ -39,6 +39,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine, std::str
     handle.promise().state = state.get();
     handle.promise().host = host;
     routines_.push_back(state);
+    ++host->routineCount_;
     Resume(state);  // runs at once, up to its first wait
     return RoutineHandle(state);
 }
@@ -65,6 +66,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::Finish(RoutineState& state) {
     state.finished = true;
+    --state.host->routineCount_;
     if (state.handle) {
         state.handle.destroy();
         state.handle = {};
@@ -82,6 +84,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopNamed(const Component* host, std::string_view name) {
+    if (host->routineCount_ == 0) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         const auto state = routines_[i];
         if (state->host == host && state->name == name) Stop(RoutineHandle(state));
@@ -89,6 +92,7 @@ void RoutineScheduler::StopNamed(const Component* host, std::string_view name) {
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
+    if (host->routineCount_ == 0) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         const auto state = routines_[i];
         if (state->host == host) Stop(RoutineHandle(state));

@@ -105,7 +105,7 @@ void SceneSystem::Load(const Pending& pending) {
 void SceneSystem::Unload(Scene* scene) {
     if (!scene) return;
     scene->loaded_ = false;
-    while (!scene->roots_.empty()) lifecycle_.Teardown(*scene->roots_.front());
+    lifecycle_.TeardownRoots(scene->roots_);
     if (!scene->name().empty()) {
         Trace::Emit("scene_unloaded", Json::Object({{"name", scene->name()}}));
         sceneUnloaded.Invoke(scene);
@@ -137,7 +137,7 @@ std::vector<Scene*> SceneSystem::UpdateOrder() const {
 
 void SceneSystem::UnloadEverything() {
     while (!loaded_.empty()) Unload(loaded_.front().get());
-    while (!persistent_->roots_.empty()) lifecycle_.Teardown(*persistent_->roots_.front());
+    lifecycle_.TeardownRoots(persistent_->roots_);
 }
 
 }  // namespace engine
