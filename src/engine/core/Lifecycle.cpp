@@ -211,9 +211,14 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     std::erase_if(list, [&c](const auto& p) { return p.get() == &c; });
 }
 
+void Lifecycle::MarkDying(GameObject& object) {
+    object.destroyPending_ = true;
+    for (const auto& child : object.children_) MarkDying(*child);
+}
+
 void Lifecycle::DestroySteps(GameObject& object) {
     if (object.activeInHierarchy_) Deactivate(object);
-    object.destroyPending_ = true;
+    MarkDying(object);
     object.RefreshActiveInHierarchy();
     CallOnDestroy(object);
 }

@@ -54,6 +54,7 @@ private:
     void DisableComponent(Component& c);
     void DestroySteps(GameObject& object);
     void CallOnDestroy(GameObject& object);
+    static void MarkDying(GameObject& object);
     void Broadcast(const std::function<void(Component&)>& notify);
     void DestroyComponentNow(Component& component);
     int64_t currentFrame() const;

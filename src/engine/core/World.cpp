@@ -74,6 +74,8 @@ void World::Step(double unscaledDelta) {
     routines_.RunEndOfFramePhase();
     lifecycle_.ProcessDestroys(clock_.time());
     scenes_.ProcessPending(frame);
+    // Copies that destroy themselves while a new scene wakes up go now, before they ever start.
+    lifecycle_.ProcessDestroys(clock_.time());
     RunSystems(FramePhase::FrameEnd);
 }
 

@@ -154,3 +154,22 @@ TEST_F(Scenes, ALoadAskedForDuringALoadWaitsForTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenes, AnObjectDestroyedWhileItsSceneWakesUpNeverStarts) {
+    struct SelfDestroying : Component {
+        std::vector<std::string>* order = nullptr;
+        void Awake() override { Destroy(gameObject()); }
+        void Start() override { order->push_back("started"); }
+    };
+    SceneManager::Register("Doomed", [this](Scene&) {
+        GameObject::Create("Copy")->AddComponent<SelfDestroying>()->order = &order;
+    });
+    w.LoadScene("Doomed");
+    EXPECT_EQ(GameObject::Find("Copy"), nullptr);
+    w.Step(2);
+    EXPECT_TRUE(order.empty());
+}
+
+}  // namespace

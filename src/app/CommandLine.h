@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace farm {
+
+struct Screenshot {
+    std::string file;
+    std::optional<double> atSeconds;  // none: after the run
+};
+
+// Everything the program can be told on its command line.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool fixedDt = false;
+    bool mute = false;
+    std::string scene;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::optional<unsigned long long> seed;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    bool screenGiven = false;
+    std::string dataDir;
+    std::string lang;
+    std::string region;
+    std::string platform = "android";
+    std::string traceFile;
+    std::vector<Screenshot> screenshots;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace farm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/System.h"
+
+namespace engine {
+class VideoBackend;
+}
+
+namespace farm {
+
+// Draws the UI into the video backend in the frame's render phase, in frames that ask for it:
+// every frame in a window, only the screenshot frames offscreen.
+class DrawSystem : public engine::System {
+public:
+    explicit DrawSystem(engine::VideoBackend& video) : video_(video) {}
+    void DrawThisFrame() { drawThisFrame_ = true; }
+    bool drewThisFrame() const { return drew_; }
+    void RunPhase(engine::FramePhase phase) override;
+
+private:
+    engine::VideoBackend& video_;
+    bool drawThisFrame_ = false;
+    bool drew_ = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace farm {
+
+// Registers every scene of the program and its build list.
+void RegisterScenes();
+// The scene a run starts at when none is named.
+std::string FirstSceneName();
+// Folders whose files are the resources: the authored assets and those the build generates.
+std::vector<std::filesystem::path> AssetRoots();
+
+}  // namespace farm

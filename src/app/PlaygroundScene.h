@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace farm {
+
+// The runtime's demo scene: draggable pictures, a button, texts in three scripts, a layout row, a
+// filled bar, particles, an animator and a looping sound. Screenshot tests draw it.
+void BuildPlayground(engine::Scene& scene);
+
+}  // namespace farm

@@ -1,0 +1,156 @@
+#include "Program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "DrawSystem.h"
+#include "GameScenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Device.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/TextAssetLoader.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/render/SvgRasterizer.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/Trace.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRuntime.h"
+#include "engine/video/FrameLimiter.h"
+#include "engine/video/VideoBackend.h"
+
+namespace farm {
+
+namespace {
+
+engine::RuntimePlatform PlatformNamed(const std::string& name) {
+    if (name == "ios") return engine::RuntimePlatform::IPhonePlayer;
+    if (name == "editor") return engine::RuntimePlatform::LinuxEditor;
+    return engine::RuntimePlatform::Android;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A frame that took longer than this (a stall, a breakpoint) counts as this long.
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+Program::Program(Options options) : options_(std::move(options)), screenshots_(options_.screenshots) {}
+
+Program::~Program() {
+    // The world's teardown may still play or stop sounds and write preferences.
+    world_.reset();
+    if (prefs_) prefs_->Save();
+    engine::PlayerPrefs::Use(nullptr);
+    engine::Trace::Close();
+}
+
+int Program::Run() {
+    if (!SetUp()) return 1;
+    RunFrames();
+    return 0;
+}
+
+bool Program::SetUp() {
+    engine::Application::SetPlatform(PlatformNamed(options_.platform));
+    if (!options_.lang.empty()) engine::Device::SetLanguage(options_.lang);
+    if (!options_.region.empty()) engine::Device::SetRegion(options_.region);
+    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+
+    const auto folder = engine::DataFolder::Resolve(
+        options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir));
+    engine::DataFolder::Set(folder);
+    prefs_ = folder.empty() ? std::make_unique<engine::PrefsStore>() : std::make_unique<engine::PrefsStore>(folder);
+    engine::PlayerPrefs::Use(prefs_.get());
+
+    if (!options_.headless) {
+        video_ = engine::VideoBackend::OpenWindow(options_.screenWidth, options_.screenHeight);
+        if (!video_) return false;
+    } else if (!screenshots_.empty()) {
+        video_ = engine::VideoBackend::OpenOffscreen(options_.screenWidth, options_.screenHeight);
+        if (!video_) return false;
+    }
+
+    const uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
+    world_ = std::make_unique<engine::World>(engine::WorldOptions{
+        options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
+        video_ ? video_->size().height : options_.screenHeight});
+    engine::TweenSystem::Install(*world_);
+    engine::ui::UiRuntime::Install(*world_);
+    engine::PhysicsSystem::Install(*world_);
+    if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
+
+    audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
+    engine::Audio::mixer().SetMuted(options_.mute);
+
+    rasterizer_ = std::make_unique<engine::SvgRasterizer>();
+    engine::RegisterTextAssetLoader();
+    engine::RegisterSpriteLoader(*rasterizer_);
+    engine::RegisterAudioClipLoader();
+    for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
+
+    RegisterScenes();
+    const std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
+    if (!engine::SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "farm: there is no scene named '%s'\n", first.c_str());
+        return false;
+    }
+    engine::SceneManager::LoadScene(first);
+    return true;
+}
+
+bool Program::Finished() const {
+    if (world_->quitRequested()) return true;
+    if (options_.frames && engine::Time::frameCount() >= *options_.frames) return true;
+    return options_.seconds && engine::Time::unscaledTime() >= *options_.seconds - 1e-9;
+}
+
+void Program::RunFrames() {
+    const bool asFastAsPossible = options_.headless && options_.fixedDt;
+    engine::FrameLimiter limiter;
+    auto* draw = world_->GetSystem<DrawSystem>();
+    auto* events = engine::ui::EventSystem::current();
+    auto frameStart = std::chrono::steady_clock::now();
+    while (!Finished()) {
+        if (video_ && events) video_->PumpEvents(events->queue());
+        const double dt = options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
+        frameStart = std::chrono::steady_clock::now();
+        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt))) draw->DrawThisFrame();
+        world_->Step(dt);
+        audio_->Tick(dt);
+        if (prefs_->IsDirty()) prefs_->Save();
+        if (draw && draw->drewThisFrame()) SaveScreenshots(screenshots_.TakeDue(engine::Time::unscaledTime()));
+        if (video_ && !options_.headless) {
+            video_->Present();
+        } else if (!asFastAsPossible) {
+            limiter.Wait(engine::Application::targetFrameRate());
+        }
+    }
+    const auto rest = screenshots_.TakeRest();
+    if (!rest.empty() && video_) {
+        video_->Draw(engine::ui::BuildDrawList());
+        SaveScreenshots(rest);
+    }
+}
+
+void Program::SaveScreenshots(const std::vector<std::string>& files) {
+    for (const auto& file : files) video_->SaveScreenshot(file);
+}
+
+}  // namespace farm

@@ -1,0 +1,17 @@
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "Program.h"
+
+int main(int argc, char** argv) {
+    const farm::ParseResult parsed = farm::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "farm: %s\nTry 'farm --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(farm::HelpText().c_str(), stdout);
+        return 0;
+    }
+    return farm::Program(*parsed.options).Run();
+}

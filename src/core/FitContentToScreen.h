@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace RiloCore {
+
+// Scales content so that it covers the screen rectangle, once, when first enabled.
+class FitContentToScreen : public engine::Component {
+  public:
+    enum class EffectType { XY = 0, X = 1, Y = 2 };
+
+    // The rectangle that stands for the visible screen, and which way to fit; set by the scene.
+    engine::Ref<engine::RectTransform> _screen;
+    EffectType _effectType = EffectType::XY;
+
+    // Y fits the content's height to the screen's; X enlarges it to the screen's width (never
+    // shrinks it); XY does both, Y first, so the content covers the screen. The content's size is
+    // recToConsider's, or, when that is missing or 0 wide, transformToScale's own rectangle.
+    // Returns the x of the scale it set; 1, leaving the scale, when there is nothing to fit.
+    static float Run(engine::Transform* transformToScale, const engine::RectTransform* screen,
+                     const engine::RectTransform* recToConsider, EffectType effectType);
+
+  protected:
+    void Start() override;
+};
+
+}  // namespace RiloCore

@@ -1,0 +1,7 @@
+#include "core/NonDrawingGraphic.h"
+
+namespace RiloCore {
+
+void NonDrawingGraphic::AppendDrawItems(engine::ui::DrawList&, const engine::ui::DrawItem&) const {}
+
+}  // namespace RiloCore

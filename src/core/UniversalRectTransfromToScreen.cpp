@@ -1,0 +1,51 @@
+#include "core/UniversalRectTransfromToScreen.h"
+
+#include "core/Utils.h"
+#include "engine/core/RectTransform.h"
+#include "engine/services/Log.h"
+
+namespace RiloCore {
+
+void UniversalRectTransfromToScreen::Start() { ApplyValuesForCurrentScreen(); }
+
+void UniversalRectTransfromToScreen::ApplyValuesForCurrentScreen() {
+    if (Utils::IsLandscape()) {
+        if (Utils::IsVeryWideScreen()) {
+            Apply(_scaleVeryWide, _positionVeryWide);
+        } else if (Utils::IsWideScreen()) {
+            Apply(_scaleWide, _positionWide);
+        } else {
+            Apply(_scaleLandscape, _positionLandscape);
+        }
+    } else if (Utils::IsPortrait()) {
+        if (Utils::IsVeryTallScreen()) {
+            Apply(_scaleVeryTall, _positionVeryTall);
+        } else if (Utils::IsTallScreen()) {
+            Apply(_scaleTall, _positionTall);
+        } else {
+            Apply(_scalePortrait, _positionPortrait);
+        }
+    }
+    OnApplyCompleted.Invoke();
+}
+
+void UniversalRectTransfromToScreen::Apply(float scale, engine::Vector2 position) {
+    SetScale(scale);
+    SetAnchoredPosition(position);
+}
+
+void UniversalRectTransfromToScreen::SetScale(float scale) {
+    if (scale <= 0) return;
+    transform()->SetLocalScale({scale, scale, scale});
+}
+
+void UniversalRectTransfromToScreen::SetAnchoredPosition(engine::Vector2 position) {
+    engine::RectTransform* rect = rectTransform();
+    if (!rect) {
+        engine::Log::Error("UniversalRectTransfromToScreen [" + name() + "] needs a RectTransform");
+        return;
+    }
+    rect->anchoredPosition = position;
+}
+
+}  // namespace RiloCore

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/SvgRasterizer.h"
+#include "engine/video/TextLineCache.h"
+#include "engine/video/TextureCache.h"
+#include "engine/video/TintedImageCache.h"
+#include "engine/video/VectorArtCache.h"
+
+struct SDL_Renderer;
+
+namespace engine::ui {
+struct DrawItem;
+struct DrawList;
+struct TextLine;
+}  // namespace engine::ui
+
+namespace engine {
+
+// Draws the UI's draw list with an SDL renderer: vector art rasterized at the size it is shown at,
+// bitmaps and text as they are, each turned, mirrored, tinted, faded, filled and clipped as the item
+// says. The SDL renderer must outlive this.
+class Renderer {
+  public:
+    // The sky behind everything.
+    static constexpr Color kSky{0x8f / 255.f, 0xd3 / 255.f, 0xf4 / 255.f, 1};
+
+    explicit Renderer(SDL_Renderer* target);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to the clear colour and draws the items back to front; presenting is the caller's.
+    void Draw(const ui::DrawList& list);
+    void SetClearColor(Color color) { clearColor_ = color; }
+
+    const SvgRasterizer& svg() const { return svg_; }
+    const VectorArtCache& vectorArt() const { return vectorArt_; }
+    const TextLineCache& textLines() const { return textLines_; }
+    const TextureCache& textures() const { return textures_; }
+
+  private:
+    // Part of a picture, as fractions of its size from the top-left corner.
+    struct Region {
+        float left = 0, top = 0, right = 1, bottom = 1;
+    };
+    // What a horizontal fill leaves of the item's rectangle and of the picture region.
+    struct Part {
+        Rect local;
+        Region region;
+    };
+
+    void DrawOne(const ui::DrawItem& item, int screenHeight);
+    void DrawSolid(const ui::DrawItem& item, int screenHeight);
+    void DrawSprite(const ui::DrawItem& item, int screenHeight);
+    void DrawTexture(const ui::DrawItem& item, int screenHeight);
+    void DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line, int screenHeight);
+    void DrawPicture(std::shared_ptr<const Image> picture, Region region, const Rect& local,
+                     const Affine2D& transform, Color color, int screenHeight);
+    static Part Filled(const ui::DrawItem& item, Region region);
+    bool SetClip(const ui::DrawItem& item, int screenHeight);
+    void ReportMissing(const std::string& what);
+
+    SDL_Renderer* target_;
+    // SDL's software blitters are slow at tinting, so tinted pictures are drawn from tinted copies.
+    bool software_;
+    Color clearColor_ = kSky;
+    TextureCache textures_;
+    TintedImageCache tinted_;
+    SvgRasterizer svg_;
+    VectorArtCache vectorArt_;
+    TextLineCache textLines_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine

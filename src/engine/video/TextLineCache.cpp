@@ -1,0 +1,45 @@
+#include "engine/video/TextLineCache.h"
+
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+// Frames a line is kept without being drawn: long enough for a blinking or paged text.
+constexpr long kKeepFrames = 120;
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+std::shared_ptr<const Image> TextLineCache::Get(const Key& key) {
+    if (key.text.empty() || key.pixelSize <= 0) return nullptr;
+    if (auto found = lines_.find(key); found != lines_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.image;
+    }
+    const TextRasterizer& rasterizer = RasterizerFor(key);
+    if (!rasterizer.HasFont()) return nullptr;
+    ++renders_;
+    Image rendered = rasterizer.RenderLine(key.text, kWhite);
+    auto image = rendered.Empty() ? nullptr : std::make_shared<const Image>(std::move(rendered));
+    lines_.emplace(key, Line{image, frame_});
+    return image;
+}
+
+void TextLineCache::EndFrame() {
+    ++frame_;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        it = frame_ - it->second.lastUsed > kKeepFrames ? lines_.erase(it) : std::next(it);
+    }
+}
+
+// One rasterizer per face, kept even when its font is missing, so that the miss is reported once.
+const TextRasterizer& TextLineCache::RasterizerFor(const Key& key) {
+    auto& rasterizer = rasterizers_[Face{key.family, key.style, key.pixelSize}];
+    if (!rasterizer)
+        rasterizer = std::make_unique<TextRasterizer>(fonts_, key.family, key.style, key.pixelSize);
+    return *rasterizer;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine::ui {
+class InputQueue;
+struct DrawList;
+}  // namespace engine::ui
+
+namespace engine {
+
+// Where frames are drawn: a window on the desktop, or an offscreen picture for screenshots.
+// Each frame: PumpEvents, then Draw, then (optionally) SaveScreenshot, then Present.
+class VideoBackend {
+  public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    virtual ~VideoBackend() = default;
+
+    // A resizable window titled "Farm", shrunk to fit the desktop if need be, drawn with vsync.
+    // Null, with one error line, when there is no display to open it on.
+    static std::unique_ptr<VideoBackend> OpenWindow(int width, int height);
+    // A software renderer drawing into memory: needs no display at all. Null, logged, on failure.
+    static std::unique_ptr<VideoBackend> OpenOffscreen(int width, int height);
+
+    // Feeds pending window events to the input queue and the current world.
+    virtual void PumpEvents(ui::InputQueue& input) = 0;
+    virtual void Draw(const ui::DrawList& list) = 0;
+    // Shows the drawn frame, waiting for the next frame's time if need be.
+    virtual void Present() = 0;
+    // The frame of the last Draw as a PNG file (before Present: a window's shown frame is gone after).
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // The drawing area in pixels.
+    virtual Size size() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Gestures.h"
+#include "TestWorld.h"
+#include "UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace uitest {
+namespace {
+
+using farmtest::Pointer;
+using farmtest::TestWorld;
+
+std::vector<std::string> DrawnNames(const DrawList& list) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : list.items) names.push_back(item.source ? item.source->name() : "?");
+    return names;
+}
+
+std::optional<DrawItem> ItemOf(const DrawList& list, const std::string& name) {
+    for (const DrawItem& item : list.items) {
+        if (item.source && item.source->name() == name) return item;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Sprite> MakeSprite(Vector2 size) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "picture";
+    sprite->size = size;
+    return sprite;
+}
+
+TEST(DrawList, CanvasesInSortingOrderAndGraphicsInHierarchyOrder) {
+    TestWorld w;
+    GameObject* front = MakeCanvas("Front", 1);
+    GameObject* back = MakeCanvas("Back", 0);
+    GameObject* a = MakeBox("A", front, {0, 0, 100, 100});
+    MakeBox("A1", a, {0, 0, 10, 10});
+    MakeBox("A2", front, {0, 0, 100, 100});
+    MakeBox("B", back, {0, 0, 100, 100});
+    GameObject* popup = GameObject::CreateUI("Popup", back->transform());
+    auto* popupCanvas = popup->AddComponent<Canvas>();
+    popupCanvas->overrideSorting = true;
+    popupCanvas->sortingOrder = 2;
+    MakeBox("P", popup, {0, 0, 10, 10});
+    GameObject* inline_ = GameObject::CreateUI("Inline", back->transform());
+    inline_->AddComponent<Canvas>();  // no sorting of its own: draws with Back, in hierarchy order
+    MakeBox("I", inline_, {0, 0, 10, 10});
+    MakeBox("B2", back, {0, 0, 100, 100});
+    GameObject* hidden = MakeBox("Hidden", back, {0, 0, 100, 100});
+    hidden->SetActive(false);
+    MakeBox("Off", back, {0, 0, 100, 100})->GetComponent<Image>()->SetEnabled(false);
+    MakeBox("Clear", back, {0, 0, 100, 100})->GetComponent<Image>()->color.a = 0;
+    GameObject* outside = GameObject::CreateUI("Outside");
+    outside->AddComponent<Image>();  // on no canvas: not drawn
+
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (std::vector<std::string>{"B", "I", "B2", "A", "A1", "A2", "P"}));
+    popupCanvas->SetEnabled(false);  // a switched-off canvas hides what it holds
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (std::vector<std::string>{"B", "I", "B2", "A", "A1", "A2"}));
+}
+
+TEST(DrawList, GroupsMultiplyAlphaAndMasksIntersectIntoAScreenClip) {
+    TestWorld w;
+    GameObject* canvas = MakeCanvas();
+    GameObject* window = GameObject::CreateUI("Window", canvas->transform());
+    Place(window, {100, 100, 200, 200});
+    window->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    window->AddComponent<RectMask2D>();
+    GameObject* strip = GameObject::CreateUI("Strip", window->transform());
+    Place(strip, {50, -50, 300, 100});  // (150, 50) to (450, 150) on the screen
+    strip->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    strip->AddComponent<RectMask2D>();
+    GameObject* picture = MakeBox("Picture", strip, {0, 0, 50, 50});
+    picture->GetComponent<Image>()->color = {1, 0.5f, 0.25f, 0.8f};
+    MakeBox("Free", canvas, {0, 0, 50, 50});
+
+    const DrawList list = BuildDrawList();
+    const auto inside = ItemOf(list, "Picture");
+    ASSERT_TRUE(inside.has_value());
+    EXPECT_FLOAT_EQ(inside->color.a, 0.2f);
+    EXPECT_FLOAT_EQ(inside->color.g, 0.5f);
+    ASSERT_TRUE(inside->clip.has_value());
+    EXPECT_EQ(*inside->clip, (Rect{150, 100, 150, 50}));
+    EXPECT_FALSE(ItemOf(list, "Free")->clip.has_value());
+    EXPECT_FLOAT_EQ(ItemOf(list, "Free")->color.a, 1);
+
+    window->GetComponent<CanvasGroup>()->SetEnabled(false);
+    window->GetComponent<RectMask2D>()->SetEnabled(false);
+    const auto after = ItemOf(BuildDrawList(), "Picture");
+    EXPECT_FLOAT_EQ(after->color.a, 0.4f);
+    EXPECT_EQ(after->clip, (Rect{150, 50, 300, 100}));
+}
+
+TEST(DrawList, TheQuadTransformMapsTheLocalRectangleOntoTheScreenExactly) {
+    TestWorld w;
+    GameObject* canvas = MakeCanvas();
+    GameObject* flag = MakeBox("Flag", canvas, {300, 200, 120, 60});
+    RectTransform* rect = flag->rectTransform();
+    rect->pivot = {0.25f, 0.5f};
+    rect->SetLocalRotation(30);
+    rect->SetLocalScale({-1.5f, 2, 1});  // mirrored
+    const auto item = ItemOf(BuildDrawList(), "Flag");
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->kind, DrawItem::Kind::Solid);
+    EXPECT_EQ(item->rect, rect->rect());
+    const auto corners = rect->GetWorldCorners();
+    const Vector2 local[] = {
+        item->rect.min(), {item->rect.x, item->rect.y + item->rect.height}, item->rect.max()};
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 screen = item->transform.Apply(local[i]);
+        EXPECT_NEAR(screen.x, corners[i].x, 1e-3);
+        EXPECT_NEAR(screen.y, corners[i].y, 1e-3);
+    }
+    EXPECT_LT(item->transform.determinant(), 0);
+}
+
+TEST(DrawList, ImagesCarryTheirSpriteFillAndFittedQuad) {
+    TestWorld w;
+    GameObject* canvas = MakeCanvas();
+    auto* bar = MakeBox("Bar", canvas, {0, 0, 200, 20})->GetComponent<Image>();
+    bar->sprite = MakeSprite({400, 40});
+    bar->type = Image::Type::Filled;
+    bar->fillOrigin = FillOrigin::Right;
+    bar->fillAmount = 1.25f;
+    auto* photo = MakeBox("Photo", canvas, {0, 0, 100, 100})->GetComponent<Image>();
+    photo->sprite = MakeSprite({200, 100});
+    photo->rectTransform()->pivot = {0.5f, 0.5f};
+    photo->preserveAspect = true;
+    auto* raw = GameObject::CreateUI("Raw", canvas->transform())->AddComponent<RawImage>();
+    raw->texture = std::make_shared<Texture>();
+    raw->uvRect = {0, 0, 0.5f, 1};
+
+    DrawList list = BuildDrawList();
+    const auto barItem = ItemOf(list, "Bar");
+    EXPECT_EQ(barItem->kind, DrawItem::Kind::Sprite);
+    EXPECT_EQ(barItem->sprite, bar->sprite);
+    EXPECT_FLOAT_EQ(barItem->fillAmount, 1);
+    EXPECT_EQ(barItem->fillOrigin, FillOrigin::Right);
+    // Twice as wide as high inside a square: half the height, centred.
+    EXPECT_EQ(ItemOf(list, "Photo")->rect, (Rect{-50, -25, 100, 50}));
+    EXPECT_EQ(ItemOf(list, "Raw")->kind, DrawItem::Kind::Texture);
+    EXPECT_EQ(ItemOf(list, "Raw")->uv, raw->uvRect);
+
+    bar->fillAmount = 0;
+    EXPECT_FALSE(ItemOf(BuildDrawList(), "Bar").has_value());
+
+    bar->rectTransform()->anchorMax = {1, 1};
+    bar->SetNativeSize();
+    EXPECT_EQ(bar->rectTransform()->anchorMax, bar->rectTransform()->anchorMin);
+    EXPECT_EQ(bar->rectTransform()->rect().size(), Vector2(400, 40));
+}
+
+TEST(DrawList, AButtonTintsItsImageWhilePressedAndWhileItCannotBeUsed) {
+    TestWorld w;
+    Pointer finger(w);
+    GameObject* object = MakeBox("Play", MakeCanvas(), {0, 0, 100, 100});
+    object->GetComponent<Image>()->color = {1, 0, 0, 1};
+    auto* button = object->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    w.Step();
+    auto drawn = [] { return ItemOf(BuildDrawList(), "Play")->color; };
+
+    finger.Press(50, 50);
+    EXPECT_EQ(drawn(), (Color{0.78f, 0, 0, 1}));
+    finger.Release();
+    EXPECT_EQ(drawn(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(clicks, 1);
+
+    auto* group = object->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    w.Step();
+    EXPECT_EQ(drawn(), (Color{0.78f, 0, 0, 0.5f}));
+    finger.Tap(50, 50);
+    EXPECT_EQ(clicks, 1);
+    group->interactable = true;
+    button->interactable = false;
+    finger.Tap(50, 50);
+    EXPECT_EQ(clicks, 1);
+    button->interactable = true;
+    finger.Tap(50, 50);
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace uitest

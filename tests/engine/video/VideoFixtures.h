@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/DrawItem.h"
+
+namespace engine::testing {
+
+constexpr Rgba8 kSkyPixel{0x8f, 0xd3, 0xf4, 255};
+constexpr Rgba8 kRedPixel{255, 0, 0, 255};
+constexpr Rgba8 kBluePixel{0, 0, 255, 255};
+constexpr Rgba8 kWhitePixel{255, 255, 255, 255};
+
+inline std::shared_ptr<const Image> FilledImage(int width, int height, Rgba8 color) {
+    auto image = std::make_shared<Image>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image->Set(x, y, color);
+    return image;
+}
+
+inline std::shared_ptr<const Sprite> BitmapSprite(std::shared_ptr<const Image> image,
+                                                  std::string name = "bitmap") {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->image = std::move(image);
+    return sprite;
+}
+
+inline std::shared_ptr<const Sprite> VectorSprite(std::string svgPath) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = svgPath;
+    sprite->svgPath = std::move(svgPath);
+    return sprite;
+}
+
+// A sprite item covering a rectangle given in screen pixels (origin bottom-left).
+inline ui::DrawItem SpriteItem(std::shared_ptr<const Sprite> sprite, Rect onScreen) {
+    ui::DrawItem item;
+    item.kind = ui::DrawItem::Kind::Sprite;
+    item.sprite = std::move(sprite);
+    item.rect = onScreen;
+    return item;
+}
+
+// The same, with the local rectangle centred on the origin and placed by a turn and a scale.
+inline ui::DrawItem TransformedSpriteItem(std::shared_ptr<const Sprite> sprite, Vector2 size, Vector2 centre,
+                                          float degrees, Vector2 scale) {
+    ui::DrawItem item = SpriteItem(std::move(sprite), {-size.x / 2, -size.y / 2, size.x, size.y});
+    item.transform = Affine2D::TRS(centre, degrees, scale);
+    return item;
+}
+
+// A pixel of a frame, addressed like the screen: from the bottom-left corner, y up.
+inline Rgba8 ScreenPixel(const Image& frame, int x, int y) {
+    return frame.At(x, frame.Height() - 1 - y);
+}
+
+// A fresh path in the test's scratch folder.
+inline std::string ScratchPath(std::string_view name) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "farm_video" / test->test_suite_name() / test->name();
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+inline std::string WriteScratchFile(std::string_view name, std::string_view content) {
+    const std::string path = ScratchPath(name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+// Square art: red left half, blue right half.
+inline std::string HalvesSvg() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+           R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+           R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+}
+
+}  // namespace engine::testing
