@@ -151,8 +151,7 @@ ParticleSystem* AddSparkles(Transform* canvas) {
     settings.spreadAngle = 60;
     settings.gravity = 120;
     settings.sizeAtDeath = 0.4f;
-    settings.colorAtBirth = {1, 0.95f, 0.6f, 1};
-    settings.colorAtDeath = {1, 0.85f, 0.3f, 0};
+    settings.colorAtDeath = {1, 1, 1, 0};
     auto* particles = emitter->AddComponent<ParticleSystem>(settings);
     particles->sprite = Art("sparkle");
     return particles;
