@@ -16,5 +16,6 @@ function(farm_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "FARM_SOURCE_DIR=${PROJECT_SOURCE_DIR};FARM_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "FARM_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "FARM_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
