@@ -4,19 +4,12 @@
 
 #include <memory>
 
-#include "GameScenes.h"
-#include "engine/audio/AudioClipLoader.h"
-#include "engine/core/Resources.h"
+#include "RuntimeSetup.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/TextAssetLoader.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/SpriteLoader.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/Log.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/DrawList.h"
-#include "engine/ui/UiRuntime.h"
 #include "engine/video/OffscreenBackend.h"
 
 namespace {
@@ -27,14 +20,7 @@ using namespace engine;
 struct Playground {
     Playground() : world(WorldOptions{true, 1, 1920, 1080}) {
         Log::SetConsoleEnabled(false);
-        TweenSystem::Install(world);
-        ui::UiRuntime::Install(world);
-        PhysicsSystem::Install(world);
-        RegisterTextAssetLoader();
-        RegisterSpriteLoader(rasterizer);
-        RegisterAudioClipLoader();
-        for (const auto& root : farm::AssetRoots()) Resources::Mount(root);
-        farm::RegisterScenes();
+        farm::InstallGameRuntime(world, rasterizer);
         SceneManager::LoadScene("Playground");
         world.StepFixed(2);
     }

@@ -6,29 +6,22 @@
 
 #include "DrawSystem.h"
 #include "GameScenes.h"
+#include "RuntimeSetup.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Device.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/TextAssetLoader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/SpriteLoader.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Trace.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiRuntime.h"
 #include "engine/video/FrameLimiter.h"
 #include "engine/video/VideoBackend.h"
 
@@ -91,21 +84,13 @@ bool Program::SetUp() {
     world_ = std::make_unique<engine::World>(engine::WorldOptions{
         options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
         video_ ? video_->size().height : options_.screenHeight});
-    engine::TweenSystem::Install(*world_);
-    engine::ui::UiRuntime::Install(*world_);
-    engine::PhysicsSystem::Install(*world_);
+    rasterizer_ = std::make_unique<engine::SvgRasterizer>();
+    InstallGameRuntime(*world_, *rasterizer_);
     if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
 
     audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
     engine::Audio::mixer().SetMuted(options_.mute);
 
-    rasterizer_ = std::make_unique<engine::SvgRasterizer>();
-    engine::RegisterTextAssetLoader();
-    engine::RegisterSpriteLoader(*rasterizer_);
-    engine::RegisterAudioClipLoader();
-    for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
-
-    RegisterScenes();
     const std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
     if (!engine::SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "farm: there is no scene named '%s'\n", first.c_str());

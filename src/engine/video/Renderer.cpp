@@ -32,6 +32,31 @@ bool IsSoftware(SDL_Renderer* renderer) {
 // Larger text is rendered at this size and scaled up.
 constexpr double kLargestTextPixels = 512;
 
+// The part of an upright picture that is on screen, and the matching part of its source. SDL's
+// software renderer would scale a picture that crosses the screen's edge through a temporary surface
+// as large as the whole picture.
+bool CropToScreen(SDL_Rect& source, SDL_Rect& target, const ScreenQuad& quad, int screenWidth,
+                  int screenHeight) {
+    const int left = std::max(target.x, 0);
+    const int right = std::min(target.x + target.w, screenWidth);
+    const int top = std::max(target.y, 0);
+    const int bottom = std::min(target.y + target.h, screenHeight);
+    if (right <= left || bottom <= top) return false;
+    auto crop = [](int& start, int& size, double cutBefore, double cutAfter, bool mirrored) {
+        if (mirrored) std::swap(cutBefore, cutAfter);
+        const double from = start + cutBefore * size;
+        const double to = start + size - cutAfter * size;
+        start = static_cast<int>(std::lround(from));
+        size = static_cast<int>(std::lround(to)) - start;
+    };
+    crop(source.x, source.w, static_cast<double>(left - target.x) / target.w,
+         static_cast<double>(target.x + target.w - right) / target.w, quad.flipHorizontal);
+    crop(source.y, source.h, static_cast<double>(top - target.y) / target.h,
+         static_cast<double>(target.y + target.h - bottom) / target.h, quad.flipVertical);
+    target = {left, top, right - left, bottom - top};
+    return source.w > 0 && source.h > 0;
+}
+
 SDL_Vertex Corner(const Affine2D& m, Vector2 local, int screenHeight, SDL_Color color) {
     const Vector2 screen = m.Apply(local);
     return {{screen.x, static_cast<float>(screenHeight) - screen.y}, color, {0, 0}};
@@ -47,15 +72,13 @@ Renderer::Renderer(SDL_Renderer* target)
       textLines_(ui::UiFonts::library()) {}
 
 void Renderer::Draw(const ui::DrawList& list) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(target_, &width, &height);
+    SDL_GetRendererOutputSize(target_, &screenWidth_, &screenHeight_);
     SDL_RenderSetClipRect(target_, nullptr);
     const Rgba8 clear = ToRgba8(clearColor_);
     SDL_SetRenderDrawColor(target_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(target_);
     for (const ui::DrawItem& item : list.items) {
-        if (item.color.a > 0 && SetClip(item, height)) DrawOne(item, height);
+        if (item.color.a > 0 && SetClip(item)) DrawOne(item);
     }
     SDL_RenderSetClipRect(target_, nullptr);
     vectorArt_.EndFrame();
@@ -64,56 +87,56 @@ void Renderer::Draw(const ui::DrawList& list) {
     textures_.DropUnused();
 }
 
-void Renderer::DrawOne(const ui::DrawItem& item, int screenHeight) {
+void Renderer::DrawOne(const ui::DrawItem& item) {
     switch (item.kind) {
         case ui::DrawItem::Kind::Solid:
-            DrawSolid(item, screenHeight);
+            DrawSolid(item);
             break;
         case ui::DrawItem::Kind::Sprite:
-            DrawSprite(item, screenHeight);
+            DrawSprite(item);
             break;
         case ui::DrawItem::Kind::Texture:
-            DrawTexture(item, screenHeight);
+            DrawTexture(item);
             break;
         case ui::DrawItem::Kind::Text:
-            for (const ui::TextLine& line : item.text.lines) DrawTextLine(item, line, screenHeight);
+            for (const ui::TextLine& line : item.text.lines) DrawTextLine(item, line);
             break;
     }
 }
 
-void Renderer::DrawSolid(const ui::DrawItem& item, int screenHeight) {
+void Renderer::DrawSolid(const ui::DrawItem& item) {
     const Part part = Filled(item, {});
-    const ScreenQuad quad = ScreenQuad::Place(item.transform, part.local, screenHeight);
+    const ScreenQuad quad = ScreenQuad::Place(item.transform, part.local, screenHeight_);
     if (quad.Empty()) return;
     const Rgba8 color = ToRgba8(item.color);
-    SDL_SetRenderDrawBlendMode(target_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool upright = quad.angle == 0;
+    SDL_SetRenderDrawBlendMode(target_, upright && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
-    if (quad.angle == 0) {
+    if (upright) {
         const SDL_Rect rect{quad.x, quad.y, quad.width, quad.height};
         SDL_RenderFillRect(target_, &rect);
         return;
     }
     // Turned: two triangles through the exact corners.
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
     const Rect& r = part.local;
     const SDL_Vertex corners[] = {
-        Corner(item.transform, {r.x, r.y}, screenHeight, vertexColor),
-        Corner(item.transform, {r.x + r.width, r.y}, screenHeight, vertexColor),
-        Corner(item.transform, {r.x + r.width, r.y + r.height}, screenHeight, vertexColor),
-        Corner(item.transform, {r.x, r.y + r.height}, screenHeight, vertexColor),
+        Corner(item.transform, {r.x, r.y}, screenHeight_, vertexColor),
+        Corner(item.transform, {r.x + r.width, r.y}, screenHeight_, vertexColor),
+        Corner(item.transform, {r.x + r.width, r.y + r.height}, screenHeight_, vertexColor),
+        Corner(item.transform, {r.x, r.y + r.height}, screenHeight_, vertexColor),
     };
     const int triangles[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(target_, nullptr, corners, 4, triangles, 6);
 }
 
-void Renderer::DrawSprite(const ui::DrawItem& item, int screenHeight) {
+void Renderer::DrawSprite(const ui::DrawItem& item) {
     if (!item.sprite) return;
     const Sprite& sprite = *item.sprite;
     std::shared_ptr<const Image> picture;
     if (sprite.isVector()) {
         // The whole quad's size, not the filled part's, so that a fill in progress reuses one raster.
-        const ScreenQuad whole = ScreenQuad::Place(item.transform, item.rect, screenHeight);
+        const ScreenQuad whole = ScreenQuad::Place(item.transform, item.rect, screenHeight_);
         if (whole.Empty()) return;
         picture = vectorArt_.Get(sprite, whole.width, whole.height);
     } else {
@@ -122,10 +145,10 @@ void Renderer::DrawSprite(const ui::DrawItem& item, int screenHeight) {
     }
     if (!picture) return;
     const Part part = Filled(item, {});
-    DrawPicture(std::move(picture), part.region, part.local, item.transform, item.color, screenHeight);
+    DrawPicture(std::move(picture), part.region, part.local, item.transform, item.color);
 }
 
-void Renderer::DrawTexture(const ui::DrawItem& item, int screenHeight) {
+void Renderer::DrawTexture(const ui::DrawItem& item) {
     if (!item.texture) return;
     if (!item.texture->image) {
         ReportMissing("texture '" + item.texture->name + "' has no pixels");
@@ -136,10 +159,10 @@ void Renderer::DrawTexture(const ui::DrawItem& item, int screenHeight) {
     const Region shown{Mathf::Clamp01(uv.x), Mathf::Clamp01(1 - uv.y - uv.height),
                        Mathf::Clamp01(uv.x + uv.width), Mathf::Clamp01(1 - uv.y)};
     const Part part = Filled(item, shown);
-    DrawPicture(item.texture->image, part.region, part.local, item.transform, item.color, screenHeight);
+    DrawPicture(item.texture->image, part.region, part.local, item.transform, item.color);
 }
 
-void Renderer::DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line, int screenHeight) {
+void Renderer::DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line) {
     const ui::TextBlock& block = item.text;
     if (block.fontSize <= 0) return;
     // Glyphs are rendered at the size they appear on screen, so text stays sharp on a scaled canvas.
@@ -153,7 +176,7 @@ void Renderer::DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line, 
     const float width = static_cast<float>(image->Width()) / pixelsPerUnit;
     const float height = static_cast<float>(image->Height()) / pixelsPerUnit;
     const Rect local{line.topLeft.x, line.topLeft.y - height, width, height};
-    DrawPicture(std::move(image), {}, local, item.transform, item.color, screenHeight);
+    DrawPicture(std::move(image), {}, local, item.transform, item.color);
 }
 
 Renderer::Part Renderer::Filled(const ui::DrawItem& item, Region region) {
@@ -172,14 +195,16 @@ Renderer::Part Renderer::Filled(const ui::DrawItem& item, Region region) {
 }
 
 void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, const Rect& local,
-                           const Affine2D& transform, Color color, int screenHeight) {
-    const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight);
+                           const Affine2D& transform, Color color) {
+    const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight_);
     if (quad.Empty()) return;
     const int left = static_cast<int>(std::lround(region.left * picture->Width()));
     const int top = static_cast<int>(std::lround(region.top * picture->Height()));
-    const SDL_Rect source{left, top, static_cast<int>(std::lround(region.right * picture->Width())) - left,
-                          static_cast<int>(std::lround(region.bottom * picture->Height())) - top};
+    SDL_Rect source{left, top, static_cast<int>(std::lround(region.right * picture->Width())) - left,
+                    static_cast<int>(std::lround(region.bottom * picture->Height())) - top};
+    SDL_Rect target{quad.x, quad.y, quad.width, quad.height};
     if (source.w <= 0 || source.h <= 0) return;
+    if (quad.angle == 0 && !CropToScreen(source, target, quad, screenWidth_, screenHeight_)) return;
     Rgba8 tint = ToRgba8(color);
     if (software_ && tint != kNoTint) {
         picture = tinted_.Get(picture, tint);
@@ -194,7 +219,6 @@ void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, 
     const bool copy =
         uploaded.opaque && tint.a == 255 && quad.angle == 0 && !quad.flipHorizontal && !quad.flipVertical;
     SDL_SetTextureBlendMode(uploaded.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect target{quad.x, quad.y, quad.width, quad.height};
     const int flip =
         (quad.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipVertical ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(target_, uploaded.texture, &source, &target, quad.angle, nullptr,
@@ -202,17 +226,23 @@ void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, 
 }
 
 // False when the clip leaves nothing to draw.
-bool Renderer::SetClip(const ui::DrawItem& item, int screenHeight) {
+bool Renderer::SetClip(const ui::DrawItem& item) {
     if (!item.clip) {
         SDL_RenderSetClipRect(target_, nullptr);
         return true;
     }
     const Rect& clip = *item.clip;
-    const int left = static_cast<int>(std::lround(clip.x));
-    const int right = static_cast<int>(std::lround(clip.x + clip.width));
+    for (float value : {clip.x, clip.y, clip.width, clip.height}) {
+        if (!std::isfinite(value)) return false;
+    }
+    auto edge = [](double at, int size) {
+        return static_cast<int>(std::lround(std::clamp<double>(at, 0, size)));
+    };
+    const int left = edge(clip.x, screenWidth_);
+    const int right = edge(clip.x + clip.width, screenWidth_);
     // SDL counts rows from the top.
-    const int top = screenHeight - static_cast<int>(std::lround(clip.y + clip.height));
-    const int bottom = screenHeight - static_cast<int>(std::lround(clip.y));
+    const int top = screenHeight_ - edge(clip.y + clip.height, screenHeight_);
+    const int bottom = screenHeight_ - edge(clip.y, screenHeight_);
     if (right <= left || bottom <= top) return false;
     const SDL_Rect rect{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(target_, &rect);

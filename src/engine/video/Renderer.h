@@ -53,21 +53,24 @@ class Renderer {
         Region region;
     };
 
-    void DrawOne(const ui::DrawItem& item, int screenHeight);
-    void DrawSolid(const ui::DrawItem& item, int screenHeight);
-    void DrawSprite(const ui::DrawItem& item, int screenHeight);
-    void DrawTexture(const ui::DrawItem& item, int screenHeight);
-    void DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line, int screenHeight);
+    void DrawOne(const ui::DrawItem& item);
+    void DrawSolid(const ui::DrawItem& item);
+    void DrawSprite(const ui::DrawItem& item);
+    void DrawTexture(const ui::DrawItem& item);
+    void DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line);
     void DrawPicture(std::shared_ptr<const Image> picture, Region region, const Rect& local,
-                     const Affine2D& transform, Color color, int screenHeight);
+                     const Affine2D& transform, Color color);
     static Part Filled(const ui::DrawItem& item, Region region);
-    bool SetClip(const ui::DrawItem& item, int screenHeight);
+    bool SetClip(const ui::DrawItem& item);
     void ReportMissing(const std::string& what);
 
     SDL_Renderer* target_;
     // SDL's software blitters are slow at tinting, so tinted pictures are drawn from tinted copies.
     bool software_;
     Color clearColor_ = kSky;
+    // The output's size in pixels, read at the start of each frame.
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
     TextureCache textures_;
     TintedImageCache tinted_;
     SvgRasterizer svg_;

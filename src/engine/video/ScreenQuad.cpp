@@ -14,7 +14,9 @@ constexpr double kFarthestEdge = 1 << 24;
 // A whole-pixel edge pair, so that an upright picture lands on exact pixels whatever the rounding
 // error of the transform.
 void SnapSpan(double centre, double length, int& start, int& size) {
-    auto edge = [](double at) { return static_cast<int>(std::lround(std::clamp(at, -kFarthestEdge, kFarthestEdge))); };
+    auto edge = [](double at) {
+        return static_cast<int>(std::lround(std::clamp(at, -kFarthestEdge, kFarthestEdge)));
+    };
     start = edge(centre - length / 2);
     size = edge(centre + length / 2) - start;
 }

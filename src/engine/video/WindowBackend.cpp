@@ -49,12 +49,9 @@ std::unique_ptr<VideoBackend> VideoBackend::OpenWindow(int width, int height) {
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(kNoDisplay);
-        return nullptr;
-    }
-    if (!HasDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started || !HasDisplay()) {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Log::Error(kNoDisplay);
         return nullptr;
     }

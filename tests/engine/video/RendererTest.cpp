@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -214,6 +215,37 @@ TEST_F(RendererTest, FillOfAMirroredPictureStartsFromTheOriginOnScreen) {
     EXPECT_EQ(ScreenPixel(frame, 35, 30), kSkyPixel);
 }
 
+TEST_F(RendererTest, PicturesCrossingTheScreenEdgeShowTheirOnScreenPart) {
+    // 10 x 10 pixels drawn twice as large across an edge.
+    const auto leftRed = BitmapSprite(HalvesImage(10, 10));
+    auto topRedImage = std::make_shared<Image>(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) topRedImage->Set(x, y, y < 5 ? kRedPixel : kBluePixel);
+    const auto topRed = BitmapSprite(topRedImage);
+    struct Case {
+        const char* name;
+        std::shared_ptr<const Sprite> sprite;
+        Vector2 centre;
+        Vector2 scale;
+        Vector2 probe;
+        Rgba8 expected;
+    };
+    const Case cases[] = {
+        {"across the left edge", leftRed, {0, 30}, {1, 1}, {5, 30}, kBluePixel},
+        {"across the left edge, mirrored", leftRed, {0, 30}, {-1, 1}, {5, 30}, kRedPixel},
+        {"across the right edge", leftRed, {kWidth, 30}, {1, 1}, {kWidth - 5, 30}, kRedPixel},
+        {"across the right edge, mirrored", leftRed, {kWidth, 30}, {-1, 1}, {kWidth - 5, 30}, kBluePixel},
+        {"across the top", topRed, {40, kHeight}, {1, 1}, {40, kHeight - 5}, kBluePixel},
+        {"across the top, upside down", topRed, {40, kHeight}, {1, -1}, {40, kHeight - 5}, kRedPixel},
+        {"across the bottom, upside down", topRed, {40, 0}, {1, -1}, {40, 5}, kBluePixel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image frame = Draw(TransformedSpriteItem(c.sprite, {20, 20}, c.centre, 0, c.scale));
+        EXPECT_EQ(ScreenPixel(frame, static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)), c.expected);
+    }
+}
+
 TEST_F(RendererTest, ClipRectangleCutsDrawingAndAppliesToItsItemOnly) {
     ui::DrawItem clipped = SpriteItem(BitmapSprite(FilledImage(4, 4, kRedPixel)), {10, 10, 40, 20});
     clipped.clip = Rect{20, 15, 10, 10};
@@ -269,7 +301,7 @@ TEST_F(RendererTest, TextureOfADroppedPictureIsReleased) {
 }
 
 TEST_F(RendererTest, VectorArtIsRasterizedAtItsDrawnSizeAndReused) {
-    const std::string path = WriteScratchFile("halves.svg", HalvesSvg());
+    const std::string path = FixturePath("halves.svg");
     ui::DrawItem item = SpriteItem(VectorSprite(path), {10, 10, 40, 20});
     Image frame = Draw(item);
     EXPECT_EQ(ScreenPixel(frame, 10, 10), kRedPixel);
@@ -309,6 +341,36 @@ TEST_F(RendererTest, MissingArtDrawsNothingAndIsReportedOnce) {
     EXPECT_EQ(log_.Count(LogLevel::Error), 2u);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "chick.svg"));
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "'empty'"));
+}
+
+TEST_F(RendererTest, DegenerateQuadsDrawNothingAndHugeOnesDoNoHarm) {
+    const std::string path = FixturePath("halves.svg");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ui::DrawItem broken = SpriteItem(VectorSprite(path), {10, 10, 20, 20});
+    broken.transform = {nan, 0, 0, 1, 0, 0};
+    ui::DrawItem flat = SpriteItem(VectorSprite(path), {10, 10, 20, 20});
+    flat.transform = Affine2D::TRS({0, 0}, 0, {1, 0});
+    ui::DrawItem inverted = SpriteItem(VectorSprite(path), {10, 10, -20, 20});
+    ui::DrawItem brokenText;
+    brokenText.kind = ui::DrawItem::Kind::Text;
+    brokenText.text = {"Noto Sans", FontStyle::Regular, 20, 27, {{"Hi", {10, 50}, 20}}};
+    brokenText.transform = broken.transform;
+    ui::DrawItem brokenClip = SpriteItem(BitmapSprite(FilledImage(4, 4, kRedPixel)), {10, 10, 20, 20});
+    brokenClip.clip = Rect{nan, 0, 80, 60};
+    const Image frame = Draw(ui::DrawList{{broken, flat, inverted, brokenText, brokenClip}});
+    EXPECT_EQ(ScreenPixel(frame, 20, 20), kSkyPixel);
+    EXPECT_EQ(ScreenPixel(frame, 12, 45), kSkyPixel);
+    EXPECT_EQ(screen_->renderer().vectorArt().rasterizations(), 0);
+
+    // Wider than the largest raster: drawn from it, scaled up.
+    ui::DrawItem wide = TransformedSpriteItem(VectorSprite(path), {20, 0.1f}, {40, 30}, 0, {300, 300});
+    const Image covered = Draw(wide);
+    EXPECT_EQ(ScreenPixel(covered, 30, 30), kRedPixel);
+    EXPECT_EQ(ScreenPixel(covered, 50, 30), kBluePixel);
+    // Absurdly large: nothing to see, nothing to crash.
+    wide.transform = Affine2D::TRS({40, 30}, 0, {1e9f, 100});
+    Draw(wide);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(RendererTest, TextIsDrawnInItsColourInsideItsLineBox) {

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTestFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DrawItem.h"
 
@@ -64,22 +62,7 @@ inline Rgba8 ScreenPixel(const Image& frame, int x, int y) {
     return frame.At(x, frame.Height() - 1 - y);
 }
 
-// A fresh path in the test's scratch folder.
-inline std::string ScratchPath(std::string_view name) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "farm_video" / test->test_suite_name() / test->name();
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
-inline std::string WriteScratchFile(std::string_view name, std::string_view content) {
-    const std::string path = ScratchPath(name);
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
-
-// Square art: red left half, blue right half.
+// Square art: red left half, blue right half (the render fixture halves.svg, as text).
 inline std::string HalvesSvg() {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
            R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"

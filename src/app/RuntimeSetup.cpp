@@ -1,0 +1,25 @@
+#include "RuntimeSetup.h"
+
+#include "GameScenes.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TextAssetLoader.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace farm {
+
+void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer) {
+    engine::TweenSystem::Install(world);
+    engine::ui::UiRuntime::Install(world);
+    engine::PhysicsSystem::Install(world);
+    engine::RegisterTextAssetLoader();
+    engine::RegisterSpriteLoader(rasterizer);
+    engine::RegisterAudioClipLoader();
+    for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
+    RegisterScenes();
+}
+
+}  // namespace farm

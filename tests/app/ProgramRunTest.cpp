@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngCodec.h"
+#include "engine/services/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the built program headless and reads what it left behind.
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* binary = std::getenv("FARM_BINARY_DIR");
+        ASSERT_NE(binary, nullptr);
+        program = fs::path(binary) / "src" / "app" / "farm";
+        folder = fs::temp_directory_path() / ("farm-run-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    int Run(const std::string& arguments) {
+        const std::string command = program.string() + " " + arguments + " --data-dir " + (folder / "data").string() +
+                                    " > " + (folder / "out.txt").string() + " 2>&1";
+        return std::system(command.c_str());
+    }
+    std::vector<engine::Json> Trace() const {
+        std::vector<engine::Json> events;
+        std::ifstream in(folder / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            if (auto event = engine::Json::Parse(line)) events.push_back(*event);
+        }
+        return events;
+    }
+    static std::vector<engine::Json> Of(const std::vector<engine::Json>& events, const std::string& ev) {
+        std::vector<engine::Json> out;
+        for (const auto& e : events) {
+            if (e["ev"].AsString("") == ev) out.push_back(e);
+        }
+        return out;
+    }
+
+    fs::path program;
+    fs::path folder;
+};
+
+TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
+    const fs::path shot = folder / "out.png";
+    const fs::path early = folder / "early.png";
+    ASSERT_EQ(Run("--headless --fixed-dt --scene Playground --frames 30 --screen 960x540 --screenshot " + shot.string() +
+                  " --screenshot " + early.string() + "@0.25 --trace " + (folder / "trace.jsonl").string()),
+              0);
+    for (const fs::path& file : {shot, early}) {
+        const auto image = engine::PngCodec::LoadPng(file.string());
+        ASSERT_TRUE(image) << file;
+        EXPECT_EQ(image->Width(), 960);
+        EXPECT_EQ(image->Height(), 540);
+    }
+    const auto events = Trace();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["ev"].AsString(""), "scene_loaded");
+    EXPECT_EQ(events.front()["name"].AsString(""), "Playground");
+    const auto shots = Of(events, "screenshot");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0]["frame"].AsInt(0), 15);  // 0.25 s at 60 frames a second
+    EXPECT_EQ(shots[1]["file"].AsString(""), shot.string());
+    for (const auto& log : Of(events, "log")) EXPECT_NE(log["level"].AsString(""), "error") << log.Dump();
+}
+
+TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {
+    EXPECT_NE(Run("--headless --scene NoSuchScene --frames 1"), 0);
+    EXPECT_NE(Run("--frames soon"), 0);
+    std::ifstream out(folder / "out.txt");
+    const std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("--help"), std::string::npos);
+}
+
+TEST_F(ProgramRun, SaysSoWhenThereIsNoDisplay) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " + program.string() +
+                                " --frames 1 --data-dir " + (folder / "data").string() + " > " +
+                                (folder / "out.txt").string() + " 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::ifstream out(folder / "out.txt");
+    const std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
+}
+
+}  // namespace
