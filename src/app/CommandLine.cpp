@@ -50,6 +50,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
         {"--fixed-dt", [](Options& o) { o.fixedDt = true; }},
         {"--mute", [](Options& o) { o.mute = true; }},
+        {"--validate-localization", [](Options& o) { o.validateLocalization = true; }},
     };
     return flags;
 }
@@ -145,6 +146,9 @@ first scene.
   --trace FILE          write one JSON object a line for everything a player would see or hear
   --screenshot FILE     save a PNG of the last frame; FILE@SECONDS saves one at that game time
                         (repeatable)
+  --validate-localization
+                        check the country table and the text files of every language, then exit
+                        (status 1 when a fault was found)
   --help                this text
 )";
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "LocalizationCheck.h"
 #include "Program.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
         std::fputs(farm::HelpText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options->validateLocalization) return farm::RunLocalizationCheck();
     return farm::Program(*parsed.options).Run();
 }
