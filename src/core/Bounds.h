@@ -16,8 +16,8 @@ struct Bounds {
 
     // Boxes that only touch count as intersecting.
     bool Intersects(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
-               other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+               min.z <= other.max.z && other.min.z <= max.z;
     }
 
     void Encapsulate(const engine::Vector3& point) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/RectTransform.h"
 #include "engine/services/Log.h"
 
@@ -24,12 +23,9 @@ engine::Vector3 ExtensionFunctions::GetRandomPointInside(const engine::RectTrans
             rectTransform.position().z};
 }
 
-void ExtensionFunctions::Emit(engine::ParticleSystem& particleSystem, bool emit) {
-    particleSystem.settings.emission.enabled = emit;
-}
-
 void ExtensionFunctions::LogBadListsAmount(int listsAmount) {
-    engine::Log::Error("Split needs at least one list, not listsAmount [" + std::to_string(listsAmount) + "]");
+    engine::Log::Error("Split needs at least one list, not listsAmount [" + std::to_string(listsAmount) +
+                       "]");
 }
 
 }  // namespace RiloCore

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Bounds.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 namespace engine {
-class ParticleSystem;
 class RectTransform;
 }  // namespace engine
 
@@ -34,8 +34,11 @@ class ExtensionFunctions {
     template <class T>
     static std::vector<std::vector<T>> Split(const std::vector<T>& items, int listsAmount);
 
-    // Switches the emission on or off; particles already out live on.
-    static void Emit(engine::ParticleSystem& particleSystem, bool emit);
+    // Switches the emission on or off; particles already out live on. Inline, so that only the
+    // callers, which draw particles, link the particle library.
+    static void Emit(engine::ParticleSystem& particleSystem, bool emit) {
+        particleSystem.settings.emission.enabled = emit;
+    }
 
   private:
     static void LogBadListsAmount(int listsAmount);
@@ -59,9 +62,11 @@ std::vector<std::vector<T>> ExtensionFunctions::Split(const std::vector<T>& item
     const size_t lists = static_cast<size_t>(listsAmount);
     const size_t run = items.size() / lists;
     std::vector<std::vector<T>> result(lists);
-    for (size_t k = 0; k < lists; ++k) result[k].assign(items.begin() + k * run, items.begin() + (k + 1) * run);
+    for (size_t k = 0; k < lists; ++k)
+        result[k].assign(items.begin() + k * run, items.begin() + (k + 1) * run);
     // The rest is taken by position, so items that compare equal to one already dealt are kept too.
-    for (size_t m = 0; lists * run + m < items.size(); ++m) result[m % lists].push_back(items[lists * run + m]);
+    for (size_t m = 0; lists * run + m < items.size(); ++m)
+        result[m % lists].push_back(items[lists * run + m]);
     return result;
 }
 

@@ -5,7 +5,9 @@
 
 namespace RiloCore {
 
-void FitContentToScreen::Start() { Run(transform(), _screen.get(), rectTransform(), _effectType); }
+void FitContentToScreen::Start() {
+    Run(transform(), _screen.get(), rectTransform(), _effectType);
+}
 
 float FitContentToScreen::Run(engine::Transform* transformToScale, const engine::RectTransform* screen,
                               const engine::RectTransform* recToConsider, EffectType effectType) {
@@ -18,7 +20,8 @@ float FitContentToScreen::Run(engine::Transform* transformToScale, const engine:
     }
     const engine::Rect content = recToConsider ? recToConsider->rect() : engine::Rect{};
     if (content.width <= 0 || content.height <= 0) {
-        engine::Log::Error("FitContentToScreen.Run has no content size for [" + transformToScale->name() + "]");
+        engine::Log::Error("FitContentToScreen.Run has no content size for [" + transformToScale->name() +
+                           "]");
         return 1;
     }
     const engine::Rect screenRect = screen->rect();

@@ -2,6 +2,7 @@
 
 #include "core/BackgroundMusic.h"
 #include "core/SoundManager.h"
+#include "core/WindowManager.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Input.h"
 
@@ -21,6 +22,8 @@ void SettingsManager::Start() {
 
 void SettingsManager::InitExtraSettings() {
     engine::ui::Input::SetMultiTouchEnabled(_extraSettings.multiTouchEnabled);
+    if (WindowManager* windows = WindowManager::instance())
+        windows->AddNameBackScene(_extraSettings.nameBackScene);
     if (BackgroundMusic* music = BackgroundMusic::instance())
         music->AddAudio(_extraSettings.backgroundMusics);
     if (SoundManager* sounds = SoundManager::instance()) sounds->AddAudioEvents(_extraSettings.audioEvents);

@@ -5,7 +5,9 @@
 
 namespace RiloCore {
 
-void TransformScaler::Awake() { FixScale(); }
+void TransformScaler::Awake() {
+    FixScale();
+}
 
 void TransformScaler::FixScale() {
     if (Utils::IsLandscape()) {

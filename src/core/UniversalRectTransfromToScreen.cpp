@@ -6,7 +6,9 @@
 
 namespace RiloCore {
 
-void UniversalRectTransfromToScreen::Start() { ApplyValuesForCurrentScreen(); }
+void UniversalRectTransfromToScreen::Start() {
+    ApplyValuesForCurrentScreen();
+}
 
 void UniversalRectTransfromToScreen::ApplyValuesForCurrentScreen() {
     if (Utils::IsLandscape()) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/BackSceneLoadConfig.h"
+#include "core/SingleInstance.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace RiloCore {
+
+class AndroidDialog;
+class Window;
+
+// The app's popup layer: a canvas above every scene that survives scene loads and holds the popup
+// windows (at most one copy of each), the notification and the exit dialog. It also answers the
+// back key: it closes the topmost popup, or goes to the back scene of the current scene, or asks
+// whether to leave the app.
+class WindowManager : public SingleInstance<WindowManager> {
+  public:
+    static constexpr const char* WINDOWS_PATH = "RiloCore/Windows/";
+    // Above the canvases of the scenes.
+    static constexpr int CANVAS_SORTING_ORDER = 100;
+
+    // Consulted by the back key when no popup is open; returning true means it was handled.
+    static inline std::function<bool()> OnBackButtonAction;
+
+    Name_Back_Scene nameBackScene;
+    // The object carrying the RiloNotification; inactive while hidden.
+    engine::Ref<engine::GameObject> notification;
+    engine::Ref<AndroidDialog> androidDialog;
+    // Played when a notification pops up.
+    std::string prentelControlPopUpSoundName;
+    // The back key is handled only while true.
+    bool IsBackButtonEnable = true;
+
+    // Opens WINDOWS_PATH + windowName.
+    Window* OpenWindow(const std::string& windowName);
+    // Null when there is no such template (logged) or the window is open already.
+    Window* OpenWindowFromPath(const std::string& path);
+    // The popup that the back key would close (a Window, the RiloNotification or the exit dialog),
+    // or null.
+    engine::Component* GetActiveWindow();
+    void OnWindowDestroyed(Window* window);
+    void OpenNotification(const std::string& massage);
+    void ShowAndroidDialog();
+    void AddNameBackScene(const Name_Back_Scene& table);
+
+  protected:
+    void InstanceAwake() override;
+    void Update() override;
+
+  private:
+    void OnBackButton();
+    void ClosePopup(engine::Component& popup);
+    void GoToBackScene();
+    bool HasOpenChild(const std::string& name) const;
+    // New windows go below the permanent popups, which stay drawn on top.
+    int NewWindowSiblingIndex() const;
+
+    std::vector<engine::Ref<Window>> _openWindows;
+};
+
+}  // namespace RiloCore

@@ -1,0 +1,73 @@
+#include "drag/DragItemsPanel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/SoundManager.h"
+#include "core/Utils.h"
+#include "drag/DragItemBase.h"
+#include "engine/core/RectTransform.h"
+#include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+namespace RiloCore {
+
+void DragItemsPanel::Start() {
+    StartPosition();
+}
+
+engine::Vector3 DragItemsPanel::StartPosition() {
+    if (!_startPosition) _startPosition = transform()->localPosition();
+    return *_startPosition;
+}
+
+void DragItemsPanel::SetHorizontalLayoutGroup(engine::ui::HorizontalLayoutGroup* group) {
+    _horizontalLayoutGroup = group;
+}
+
+void DragItemsPanel::AddItem(DragItemBase* item) {
+    if (!item) return;
+    if (!_horizontalLayoutGroup) {
+        engine::Log::Error("DragItemsPanel [" + name() + "] has no layout group for item [" + item->name() +
+                           "]");
+        return;
+    }
+    item->transform()->SetParent(_horizontalLayoutGroup->transform(), true);
+}
+
+void DragItemsPanel::Show(std::function<void()> onFinish) {
+    Slide(StartPosition(), SHOW_SOUND, std::move(onFinish));
+}
+
+void DragItemsPanel::Hide(std::function<void()> onFinish) {
+    Slide(StartPosition() - engine::Vector3{0, HIDE_DISTANCE, 0}, HIDE_SOUND, std::move(onFinish));
+}
+
+void DragItemsPanel::HideImmediately() {
+    transform()->SetLocalPosition(StartPosition() - engine::Vector3{0, HIDE_DISTANCE, 0});
+}
+
+void DragItemsPanel::Slide(engine::Vector3 target, const char* sound, std::function<void()> onFinish) {
+    if (SoundManager* sounds = SoundManager::instance()) sounds->Play(sound, 1, 1, 0, false);
+    engine::Tween::MoveLocal(gameObject(), target, SLIDE_DURATION).SetEase(engine::Ease::Linear);
+    if (!onFinish) return;
+    Utils::ExecuteNextFrame(
+        this, [this, onFinish = std::move(onFinish)] { Utils::SetTimer(this, SLIDE_DURATION, onFinish); });
+}
+
+void DragItemsPanel::RefreshPositions(float width, int itemsAmount) {
+    engine::ui::HorizontalLayoutGroup* group = _horizontalLayoutGroup.get();
+    if (!group) return;
+    const float rowWidth = width + group->spacing * static_cast<float>(std::max(itemsAmount - 1, 0));
+    if (engine::RectTransform* row = group->rectTransform()) row->SetSizeWithCurrentAnchors(0, rowWidth);
+    // One layout pass, in this frame; afterwards the thumbnails keep their places, so that a dragged
+    // item can glide back to its own.
+    group->SetEnabled(true);
+    engine::Ref<engine::ui::HorizontalLayoutGroup> laidOut(group);
+    Utils::ExecuteNextFrame(this, [laidOut] {
+        if (laidOut) laidOut->SetEnabled(false);
+    });
+}
+
+}  // namespace RiloCore
