@@ -30,15 +30,15 @@ SkeletonTrack& SkeletonAnimation::Track(int track) {
 }
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::SetIdleAnimation(std::string_view name) {
-    return Start(idle_, name, true);
+    return StartEntry(idle_, name, true);
 }
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     if (!ValidTrack(track, "SetAnimation")) return nullptr;
-    return Start(Track(track), name, loop);
+    return StartEntry(Track(track), name, loop);
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::Start(SkeletonTrack& track, std::string_view name, bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::StartEntry(SkeletonTrack& track, std::string_view name, bool loop) {
     SkeletonGraphic* rig = graphic();
     if (!rig) {
         Log::Error("Skeleton animation on [" + this->name() + "] has no skeleton graphic to play on");

@@ -47,7 +47,7 @@ class SkeletonAnimation : public Component {
     SkeletonGraphic* graphic();
     bool ValidTrack(int track, std::string_view use) const;
     SkeletonTrack& Track(int track);
-    std::shared_ptr<TrackEntry> Start(SkeletonTrack& track, std::string_view name, bool loop);
+    std::shared_ptr<TrackEntry> StartEntry(SkeletonTrack& track, std::string_view name, bool loop);
     void ApplyIfActive();
     void Apply();
 

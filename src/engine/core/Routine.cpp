@@ -12,14 +12,11 @@ namespace {
 const Clock& CurrentClock() { return World::current().clock(); }
 
 void Suspend(Routine::Handle h, RoutineWait::Kind kind, double until = 0, std::function<bool()> ready = {}) {
-    h.promise().Wait(RoutineWait{kind, 0, until, std::move(ready), {}});
+    h.promise().Wait(RoutineWait{kind, 0, until, std::move(ready), 0});
 }
 }  // namespace
 
-bool RoutineHandle::isDone() const {
-    const auto state = state_.lock();
-    return !state || state->finished;
-}
+bool RoutineHandle::isDone() const { return !World::exists() || World::current().routines().IsDone(id_); }
 
 void Routine::promise_type::unhandled_exception() noexcept {
     Log::Error("A routine threw an exception; routines must not throw");
@@ -44,9 +41,9 @@ Routine::~Routine() {
 }
 
 bool Routine::Awaiter::await_suspend(Handle awaiting) {
-    started = World::current().routines().Start(awaiting.promise().host, std::move(routine), {});
+    const RoutineHandle started = World::current().routines().Start(awaiting.promise().host, std::move(routine), {});
     if (started.isDone()) return false;
-    awaiting.promise().Wait(RoutineWait{RoutineWait::Kind::Routine, 0, 0, {}, started.state()});
+    awaiting.promise().Wait(RoutineWait{RoutineWait::Kind::Routine, 0, 0, {}, started.id()});
     return true;
 }
 
@@ -62,10 +59,17 @@ void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait:
 
 void EndOfFrame::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::Kind::EndOfFrame); }
 
-void WaitUntil::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::Kind::Until, 0, condition); }
+bool WaitUntil::await_ready() {
+    if ((*condition_)() != expected_) return false;
+    delete condition_;
+    condition_ = nullptr;
+    return true;
+}
 
-void WaitWhile::await_suspend(Routine::Handle h) const {
-    Suspend(h, RoutineWait::Kind::Until, 0, [condition = condition] { return !condition(); });
+void WaitUntil::await_suspend(Routine::Handle h) {
+    std::unique_ptr<std::function<bool()>> condition(std::exchange(condition_, nullptr));
+    Suspend(h, RoutineWait::Kind::Until, 0,
+            [condition = std::move(*condition), expected = expected_] { return condition() == expected; });
 }
 
 }  // namespace engine

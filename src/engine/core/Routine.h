@@ -18,28 +18,29 @@ struct RoutineWait {
     int64_t frame = 0;   // the frame in which the wait began
     double until = 0;    // for the timed waits
     std::function<bool()> ready;
-    std::weak_ptr<RoutineState> other;
+    uint64_t other = 0;  // the routine waited for
 };
 
-// A handle to a started routine; empty when the start failed. Awaiting it waits for the routine's end.
+// A handle to a started routine (0 when the start failed). Awaiting it waits for the routine's end.
+// Awaitables own nothing that needs destroying: GCC 12 may destroy a co_await's temporary twice.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
-    bool valid() const { return !state_.expired(); }
+    explicit RoutineHandle(uint64_t id) : id_(id) {}
+    bool valid() const { return id_ != 0; }
     bool isDone() const;
-    const std::weak_ptr<RoutineState>& state() const { return state_; }
-    bool operator==(const RoutineHandle& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
+    uint64_t id() const { return id_; }
+    bool operator==(const RoutineHandle&) const = default;
 
     bool await_ready() const { return isDone(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> h) const {
-        h.promise().Wait(RoutineWait{RoutineWait::Kind::Routine, 0, 0, {}, state_});
+        h.promise().Wait(RoutineWait{RoutineWait::Kind::Routine, 0, 0, {}, id_});
     }
     void await_resume() const {}
 
 private:
-    std::weak_ptr<RoutineState> state_;
+    uint64_t id_ = 0;
 };
 
 // The return type of every routine: `Routine Blink() { co_await WaitForSeconds(0.3); ... }`.
@@ -69,12 +70,11 @@ public:
     // Awaiting a routine runs it on the same host and waits for its end.
     struct Awaiter {
         Routine& routine;
-        RoutineHandle started;
         bool await_ready() const noexcept { return false; }
         bool await_suspend(Handle awaiting);
         void await_resume() const noexcept {}
     };
-    Awaiter operator co_await() && { return Awaiter{*this, {}}; }
+    Awaiter operator co_await() && { return Awaiter{*this}; }
 
 private:
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -83,6 +83,7 @@ private:
 
 // Scaled game time.
 struct WaitForSeconds {
+    explicit WaitForSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -91,6 +92,7 @@ struct WaitForSeconds {
 
 // Unscaled time since start-up.
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -110,19 +112,23 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Goes on at once when the condition already holds; otherwise checks it once a frame.
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) const;
+// Goes on at once when the condition already holds; otherwise checks it once a frame. The condition
+// lives on the heap until the wait takes it over, so the awaiter itself is trivially destructible.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition, bool expected = true)
+        : condition_(new std::function<bool()>(std::move(condition))), expected_(expected) {}
+    bool await_ready();
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* condition_;
+    bool expected_;
 };
 
-struct WaitWhile {
-    std::function<bool()> condition;
-    bool await_ready() const { return !condition(); }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
+struct WaitWhile : WaitUntil {
+    explicit WaitWhile(std::function<bool()> condition) : WaitUntil(std::move(condition), false) {}
 };
 
 }  // namespace engine

@@ -33,15 +33,17 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine, std::str
     const Routine::Handle handle = routine.Release();
     if (!handle) return {};
     auto state = std::make_shared<RoutineState>();
+    state->id = nextId_++;
     state->handle = handle;
     state->host = host;
     state->name = std::move(name);
     handle.promise().state = state.get();
     handle.promise().host = host;
     routines_.push_back(state);
+    byId_[state->id] = state.get();
     ++host->routineCount_;
     Resume(state);  // runs at once, up to its first wait
-    return RoutineHandle(state);
+    return RoutineHandle(state->id);
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
@@ -57,7 +59,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
         for (size_t i = 0; i < routines_.size(); ++i) {
             const auto other = routines_[i];
             if (!other->finished && !other->running && other->wait.kind == RoutineWait::Kind::Routine &&
-                other->wait.other.lock() == state) {
+                other->wait.other == state->id) {
                 Resume(other);
             }
         }
@@ -66,6 +68,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::Finish(RoutineState& state) {
     state.finished = true;
+    byId_.erase(state.id);
     --state.host->routineCount_;
     if (state.handle) {
         state.handle.destroy();
@@ -73,9 +76,12 @@ void RoutineScheduler::Finish(RoutineState& state) {
     }
 }
 
+bool RoutineScheduler::IsDone(uint64_t id) const { return byId_.find(id) == byId_.end(); }
+
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    const auto state = handle.state().lock();
-    if (!state || state->finished) return;
+    const auto found = byId_.find(handle.id());
+    if (found == byId_.end()) return;
+    RoutineState* state = found->second;
     if (state->running) {
         state->stopRequested = true;  // its frame is freed once it suspends
         return;
@@ -87,7 +93,7 @@ void RoutineScheduler::StopNamed(const Component* host, std::string_view name) {
     if (host->routineCount_ == 0) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         const auto state = routines_[i];
-        if (state->host == host && state->name == name) Stop(RoutineHandle(state));
+        if (state->host == host && state->name == name) Stop(RoutineHandle(state->id));
     }
 }
 
@@ -95,7 +101,7 @@ void RoutineScheduler::StopAll(const Component* host) {
     if (host->routineCount_ == 0) return;
     for (size_t i = 0; i < routines_.size(); ++i) {
         const auto state = routines_[i];
-        if (state->host == host) Stop(RoutineHandle(state));
+        if (state->host == host) Stop(RoutineHandle(state->id));
     }
 }
 
@@ -111,10 +117,8 @@ bool RoutineScheduler::IsReady(const RoutineState& state) const {
             return laterFrame;
         case RoutineWait::Kind::Until:
             return laterFrame && wait.ready();
-        case RoutineWait::Kind::Routine: {
-            const auto other = wait.other.lock();
-            return !other || other->finished;
-        }
+        case RoutineWait::Kind::Routine:
+            return IsDone(wait.other);
         case RoutineWait::Kind::EndOfFrame:
         case RoutineWait::Kind::Running:
             return false;

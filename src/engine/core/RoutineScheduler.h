@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -13,6 +14,7 @@ namespace engine {
 class Clock;
 
 struct RoutineState {
+    uint64_t id = 0;
     Routine::Handle handle;
     Component* host = nullptr;
     std::string name;
@@ -20,7 +22,6 @@ struct RoutineState {
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
-    std::weak_ptr<RoutineState> waitingParent;
 };
 
 // Resumes routines in start order once a frame, and at the end of the frame for end-of-frame waits.
@@ -34,6 +35,9 @@ public:
     void StopNamed(const Component* host, std::string_view name);
     void StopAll(const Component* host);
 
+    // Finished, stopped, or never started.
+    bool IsDone(uint64_t id) const;
+
     void RunFramePhase();
     void RunEndOfFramePhase();
     const Clock& clock() const { return clock_; }
@@ -46,7 +50,9 @@ private:
     void Compact();
 
     const Clock& clock_;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;  // in start order
+    std::unordered_map<uint64_t, RoutineState*> byId_;      // the same, unfinished ones only
+    uint64_t nextId_ = 1;
 };
 
 }  // namespace engine

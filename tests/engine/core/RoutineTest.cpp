@@ -197,3 +197,42 @@ TEST(Routines, CannotStartOnAnInactiveObject) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    ~Counted() { --live; }
+};
+
+// Conditions that own what they capture are destroyed exactly once, whichever way the wait goes.
+// (GCC 12 destroys such co_await temporaries twice, which is why the project builds with clang.)
+TEST(Routines, ConditionsThatOwnTheirCapturesAreDestroyedOnce) {
+    {
+        TestWorld w;
+        Host* host = MakeHost();
+        auto body = [](Host* h) -> Routine {
+            auto token = std::make_shared<int>(1);
+            co_await WaitUntil([token, c = Counted()] { return *token == 1; });  // holds at once
+            co_await WaitWhile([token, c = Counted()] { return *token == 1; });   // waits
+            h->Note("never");
+        };
+        host->StartRoutine(body(host));
+        auto child = [](Host* h) -> Routine {
+            co_await NextFrame();
+            h->Note("child");
+        };
+        auto parent = [child](Host* h) -> Routine {
+            co_await h->StartRoutine(child(h));  // awaiting a temporary handle
+            h->Note("parent");
+        };
+        host->StartRoutine(parent(host));
+        w.Step(3);
+        EXPECT_THAT(Without(host->journal, "late"), ElementsAre("child@1", "parent@1"));
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -121,7 +123,8 @@ TEST_F(VideoFile, ADamagedFrameIsRefusedWithOneErrorAndTheOthersStillRead) {
     std::vector<char> bytes = ReadBytes(clip);
     bytes[FrameOffset(bytes, 1) + 1] = 'Q';  // not a PNG
     const std::uint32_t third = FrameOffset(bytes, 2);
-    const auto data = std::search(bytes.begin() + third, bytes.end(), "IDAT", "IDAT" + 4) + 4;
+    const std::string_view chunk = "IDAT";
+    const auto data = std::search(bytes.begin() + third, bytes.end(), chunk.begin(), chunk.end()) + 4;
     for (auto byte = data; byte != data + 6; ++byte) *byte = static_cast<char>(~*byte);  // a damaged picture
     bytes[FrameOffset(bytes, 3) + 19] ^= 1;  // a PNG of another width
     WriteBytes(clip, bytes);
