@@ -1,13 +1,16 @@
 #include "RuntimeSetup.h"
 
 #include "GameScenes.h"
+#include "core/WindowTemplates.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextAssetLoader.h"
+#include "engine/media/VideoClipLoader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/FarmerCharacter.h"
 
 namespace farm {
 
@@ -18,7 +21,10 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer)
     engine::RegisterTextAssetLoader();
     engine::RegisterSpriteLoader(rasterizer);
     engine::RegisterAudioClipLoader();
+    engine::RegisterVideoClipLoader();
     for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
+    RiloCore::WindowTemplates::Register();
+    Farm::RegisterFarmerCharacter();
     RegisterScenes();
 }
 
