@@ -10,6 +10,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/services/FileDescriptor.h"
 #include "engine/services/Log.h"
 #include "engine/services/Trace.h"
 
@@ -19,19 +20,6 @@ namespace {
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
-}
-
-bool WriteAll(int fd, std::string_view data, int& error) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 enum class ReadResult { Ok, Missing, Failed };

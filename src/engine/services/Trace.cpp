@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/services/FileDescriptor.h"
 #include "engine/services/Log.h"
 #include "engine/services/TraceLogSink.h"
 
@@ -44,19 +45,6 @@ void UpdateActive(TraceState& state) {
 // The log sink is added once, at the first activation, and stays: while inactive it does nothing.
 void InstallLogSink(TraceState& state) {
     std::call_once(state.sinkOnce, [&] { Log::AddSink(&state.logSink); });
-}
-
-bool WriteAll(int fd, std::string_view data, int& error) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
