@@ -28,6 +28,12 @@ struct Playground {
     World world;
 };
 
+std::unique_ptr<OffscreenBackend> OpenScreen(benchmark::State& state) {
+    auto screen = OffscreenBackend::Open(1920, 1080);
+    if (!screen) state.SkipWithError("no offscreen renderer");
+    return screen;
+}
+
 void BM_PlaygroundFrameHeadless(benchmark::State& state) {
     Playground playground;
     for (auto _ : state) playground.world.StepFixed(1);
@@ -36,11 +42,8 @@ BENCHMARK(BM_PlaygroundFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaygroundFrameDrawnOffscreen(benchmark::State& state) {
     Playground playground;
-    auto screen = OffscreenBackend::Open(1920, 1080);
-    if (!screen) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    auto screen = OpenScreen(state);
+    if (!screen) return;
     screen->Draw(ui::BuildDrawList());  // the first frame rasterizes the art
     for (auto _ : state) {
         playground.world.StepFixed(1);
@@ -55,11 +58,8 @@ BENCHMARK(BM_PlaygroundFrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
 void BM_PlaygroundToFirstDrawnFrame(benchmark::State& state) {
     for (auto _ : state) {
         Playground playground;
-        auto screen = OffscreenBackend::Open(1920, 1080);
-        if (!screen) {
-            state.SkipWithError("no offscreen renderer");
-            return;
-        }
+        auto screen = OpenScreen(state);
+        if (!screen) return;
         screen->Draw(ui::BuildDrawList());
     }
 }
@@ -68,11 +68,8 @@ BENCHMARK(BM_PlaygroundToFirstDrawnFrame)->Unit(benchmark::kMillisecond);
 // Writing the screenshot of a drawn frame as PNG.
 void BM_PlaygroundScreenshotSave(benchmark::State& state) {
     Playground playground;
-    auto screen = OffscreenBackend::Open(1920, 1080);
-    if (!screen) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    auto screen = OpenScreen(state);
+    if (!screen) return;
     screen->Draw(ui::BuildDrawList());
     for (auto _ : state) screen->SaveScreenshot("/tmp/farm-bench-screenshot.png");
 }
