@@ -5,15 +5,28 @@
 
 #include "PlaygroundScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameOverScene.h"
+#include "game/GameSelectionScene.h"
+#include "game/HomeScene.h"
+#include "game/SplashScene.h"
+#include "game/StartScene.h"
+#include "minigames/puzzle/PuzzleScene.h"
 
 namespace farm {
 
-void RegisterScenes() { engine::SceneManager::Register("Playground", BuildPlayground); }
-
-std::string FirstSceneName() {
-    const std::string first = engine::SceneManager::NameOfBuildIndex(0);
-    return first.empty() ? "Playground" : first;
+void RegisterScenes(bool autoplay) {
+    Farm::RegisterStartScene();
+    Farm::RegisterSplashScene();
+    Farm::RegisterHomeScene();
+    Farm::RegisterGameSelectionScene();
+    Farm::RegisterGameOverScene();
+    Puzzle::RegisterPuzzleScene(autoplay);
+    engine::SceneManager::Register("Playground", BuildPlayground);
+    // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
+    engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
 }
+
+std::string FirstSceneName() { return engine::SceneManager::NameOfBuildIndex(0); }
 
 std::vector<std::filesystem::path> AssetRoots() {
     // FARM_ASSETS (folders separated by ':') overrides the folders of this checkout and its build.

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/video/FrameLimiter.h"
 #include "engine/video/VideoBackend.h"
+#include "game/StartScene.h"
 
 namespace farm {
 
@@ -85,7 +86,7 @@ bool Program::SetUp() {
         options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
         video_ ? video_->size().height : options_.screenHeight});
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
-    InstallGameRuntime(*world_, *rasterizer_);
+    InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
     if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
 
     audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
@@ -96,6 +97,7 @@ bool Program::SetUp() {
         std::fprintf(stderr, "farm: there is no scene named '%s'\n", first.c_str());
         return false;
     }
+    if (first != FirstSceneName() && first != "Playground") Farm::CreateLongLivedManagers();
     engine::SceneManager::LoadScene(first);
     return true;
 }

@@ -14,7 +14,7 @@
 
 namespace farm {
 
-void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer) {
+void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer, bool autoplay) {
     engine::TweenSystem::Install(world);
     engine::ui::UiRuntime::Install(world);
     engine::PhysicsSystem::Install(world);
@@ -25,7 +25,7 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer)
     for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
     RiloCore::WindowTemplates::Register();
     Farm::RegisterFarmerCharacter();
-    RegisterScenes();
+    RegisterScenes(autoplay);
 }
 
 }  // namespace farm

@@ -1,6 +1,7 @@
 #include "core/SettingsManager.h"
 
 #include "core/BackgroundMusic.h"
+#include "core/LocalizationManager.h"
 #include "core/SoundManager.h"
 #include "core/WindowManager.h"
 #include "engine/services/Log.h"
@@ -27,6 +28,8 @@ void SettingsManager::InitExtraSettings() {
     if (BackgroundMusic* music = BackgroundMusic::instance())
         music->AddAudio(_extraSettings.backgroundMusics);
     if (SoundManager* sounds = SoundManager::instance()) sounds->AddAudioEvents(_extraSettings.audioEvents);
+    if (LocalizationManager* texts = LocalizationManager::instance())
+        texts->InitSettings(_extraSettings.localizationSettings);
 }
 
 }  // namespace RiloCore

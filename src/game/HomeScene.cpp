@@ -1,0 +1,92 @@
+#include "game/HomeScene.h"
+
+#include <memory>
+
+#include "core/Constants.h"
+#include "core/HomeLayout.h"
+#include "core/Utils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/HomeCharacter.h"
+#include "game/HomeManager.h"
+#include "game/HomePlayButton.h"
+#include "game/ShellCanvas.h"
+
+namespace Farm {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// Where the art leaves room: the farmer stands in the meadow left of the middle, the play button
+// sits right of it, in front of the fields.
+struct HomePlaces {
+    Vector2 farmerAnchor;
+    Vector2 farmerFeet;
+    float farmerScale;
+    Vector2 playAnchor;
+};
+
+constexpr HomePlaces LANDSCAPE{{0.27f, 0}, {0, 45}, 1.05f, {0.65f, 0.513f}};
+constexpr HomePlaces UPRIGHT{{0.5f, 0}, {0, 60}, 1.1f, {0.5f, 0.4f}};
+
+// The corner buttons, as the in-game home button: 120 units, 36 from the edges, 24 apart.
+constexpr float CORNER_INSET = 36 + 60;
+constexpr float CORNER_STEP = 120 + 24;
+
+void AddCornerButton(const char* name, engine::Transform* canvas, const char* art, Vector2 corner,
+                     float step) {
+    const float towardsMiddle = corner.x == 0 ? 1.f : -1.f;
+    GameObject* button =
+        CreatePicture(name, canvas, art, corner, {towardsMiddle * (CORNER_INSET + step), -CORNER_INSET});
+    button->rectTransform()->pivot = {0.5f, 0.5f};
+    // Their behaviour belongs to the grown-ups' area; until then they only hold their places.
+    button->GetComponent<engine::ui::Image>()->raycastTarget = false;
+}
+
+void BuildCornerButtons(GameObject& root) {
+    SetUpShellCanvas(root, 1);
+    engine::Transform* canvas = root.transform();
+    AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0);
+    AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP);
+    AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
+    AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP);
+}
+
+void AddPlayButton(engine::Transform* screen, Vector2 anchor) {
+    GameObject* button = CreatePicture("PlayButton", screen, "button_play", anchor);
+    button->rectTransform()->pivot = {0.5f, 0.5f};
+    button->AddComponent<Home::HomePlayButton>();
+    // A slow breath, so that the button asks to be pressed.
+    engine::Tween::Scale(button, {1.06f, 1.06f, 1}, 0.8).SetEase(engine::Ease::InOutSine).SetPingPong();
+}
+
+void BuildHome(engine::Scene&) {
+    const HomePlaces& places = RiloCore::Utils::IsPortrait() ? UPRIGHT : LANDSCAPE;
+    GameObject* canvas = CreateShellCanvas();
+    GameObject* screen = CreateFullScreen("HomeScreen", canvas->transform());
+    CreateBackground(screen->transform(), "home_background");
+    if (GameObject* farmer =
+            CreateFarmer(screen->transform(), places.farmerAnchor, places.farmerFeet, places.farmerScale)) {
+        farmer->AddComponent<Home::HomeCharacter>();
+    }
+    AddPlayButton(screen->transform(), places.playAnchor);
+
+    GameObject::Create("HomeManager")->AddComponent<Home::HomeManager>();
+    auto* layout = GameObject::Create("HomeLayout")->AddComponent<RiloCore::HomeLayout>();
+    layout->canvasTemplate = std::make_shared<engine::ObjectTemplate>(
+        engine::ObjectTemplate{"HomeLayoutCanvas", true, BuildCornerButtons});
+}
+
+}  // namespace
+
+void RegisterHomeScene() {
+    engine::SceneManager::Register(RiloCore::Constants::ScenesNames::Home, BuildHome);
+}
+
+}  // namespace Farm

@@ -1,0 +1,90 @@
+#include "game/ShellCanvas.h"
+
+#include "core/FitContentToScreen.h"
+#include "core/Utils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "game/FarmUtils.h"
+
+namespace Farm {
+
+namespace {
+
+constexpr const char* FARMER_TEMPLATE = "Characters/Farmer";
+
+}  // namespace
+
+void SetUpShellCanvas(engine::GameObject& root, int sortingOrder) {
+    root.AddComponent<engine::ui::Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    // Mostly the short side decides, as for the popup layer, so that the pictures keep one size.
+    if (RiloCore::Utils::IsPortrait()) {
+        scaler->referenceResolution = {945, 2048};
+        scaler->matchWidthOrHeight = 0.05f;
+    } else {
+        scaler->referenceResolution = {2048, 945};
+        scaler->matchWidthOrHeight = 0.95f;
+    }
+}
+
+engine::GameObject* CreateShellCanvas(int sortingOrder) {
+    engine::GameObject* root = engine::GameObject::CreateUI("Canvas");
+    SetUpShellCanvas(*root, sortingOrder);
+    return root;
+}
+
+engine::GameObject* CreateFullScreen(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    object->rectTransform()->StretchToParent();
+    return object;
+}
+
+engine::GameObject* CreateRect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                               engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    engine::RectTransform* rect = object->rectTransform();
+    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->anchoredPosition = position;
+    return object;
+}
+
+engine::GameObject* CreatePicture(const std::string& name, engine::Transform* parent, const std::string& art,
+                                  engine::Vector2 anchor, engine::Vector2 position) {
+    engine::GameObject* object = CreateRect(name, parent, anchor, {}, position);
+    Utils::SetSpriteFromResources(object->AddComponent<engine::ui::Image>(), "Art/Shell/" + art);
+    return object;
+}
+
+engine::GameObject* CreateBackground(engine::Transform* screen, const std::string& art) {
+    engine::GameObject* background = CreatePicture("Background", screen, art, {0.5f, 0.5f});
+    background->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    auto* fit = background->AddComponent<RiloCore::FitContentToScreen>();
+    fit->_screen = screen->gameObject()->rectTransform();
+    fit->_effectType = RiloCore::FitContentToScreen::EffectType::XY;
+    return background;
+}
+
+engine::GameObject* CreateFarmer(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 feet,
+                                 float scale) {
+    const auto farmer = engine::Resources::Load<engine::ObjectTemplate>(FARMER_TEMPLATE);
+    if (!farmer) {
+        engine::Log::Error(std::string("The farmer's template is missing: [") + FARMER_TEMPLATE + "]");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(*farmer, parent);
+    engine::RectTransform* rect = copy->rectTransform();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = feet;
+    copy->transform()->SetLocalScale({scale, scale, 1});
+    return copy;
+}
+
+}  // namespace Farm

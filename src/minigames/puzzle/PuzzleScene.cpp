@@ -1,0 +1,241 @@
+#include "minigames/puzzle/PuzzleScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FitContentToScreen.h"
+#include "core/Utils.h"
+#include "drag/DragItemsPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "game/GameHud.h"
+#include "game/GameType.h"
+#include "minigames/puzzle/PuzzleAutoPlayer.h"
+#include "minigames/puzzle/PuzzleDragDropItem.h"
+#include "minigames/puzzle/PuzzleDragDropManager.h"
+#include "minigames/puzzle/PuzzleDropZone.h"
+#include "minigames/puzzle/PuzzleLayout.h"
+#include "minigames/puzzle/PuzzleManager.h"
+
+namespace Puzzle {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+
+// Sizes in reference units of the canvas (2048 x 945 landscape, 945 x 2048 upright).
+//
+// The playfield is fitted to cover the screen, so it is made wider (landscape) or taller (upright)
+// than any screen of that orientation: the covering then comes from the other side, and the board
+// stays whole, with room above it for the progress bar and below it for the panel.
+struct Shape {
+    Vector2 playfield;
+    Vector2 boardPlace;  // the board's centre from the playfield's
+    float panelWidth;
+    float cell;  // one piece's place in the panel row, the size of its bubble
+    float rowSpacing;
+};
+constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24};
+constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12};
+
+// The picture frame around a board: a wooden border with a dark line on either side.
+constexpr float kFrameWood = 18;
+constexpr float kFrameLine = 5;
+constexpr engine::Color kOutline{0x4a / 255.0f, 0x2c / 255.0f, 0x1a / 255.0f, 1};
+constexpr engine::Color kWood{0xc9 / 255.0f, 0x8a / 255.0f, 0x4b / 255.0f, 1};
+
+// The panel strip, and how much of a bubble a thumbnail fills.
+constexpr float kPanelHeight = 244;
+constexpr float kPanelMargin = 8;
+constexpr float kThumbnailInBubble = 0.68f;
+
+std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
+    auto sprite = engine::Resources::Load<engine::Sprite>(path);
+    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
+    return sprite;
+}
+
+GameObject* CreateRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
+    GameObject* object = GameObject::CreateUI(name, parent);
+    RectTransform* rect = object->rectTransform();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = position;
+    return object;
+}
+
+GameObject* CreateStretched(const std::string& name, Transform* parent) {
+    GameObject* object = GameObject::CreateUI(name, parent);
+    object->rectTransform()->StretchToParent();
+    return object;
+}
+
+// A picture that takes no pointer hits.
+engine::ui::Image* AddPicture(GameObject* object, const std::string& path) {
+    auto* image = object->AddComponent<engine::ui::Image>();
+    image->sprite = LoadSprite(path);
+    image->raycastTarget = false;
+    return image;
+}
+
+void AddColour(GameObject* object, engine::Color colour) {
+    auto* image = object->AddComponent<engine::ui::Image>();
+    image->color = colour;
+    image->raycastTarget = false;
+}
+
+GameObject* BuildCanvas() {
+    GameObject* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    if (RiloCore::Utils::IsLandscape()) {
+        scaler->referenceResolution = {2048, 945};
+        scaler->matchWidthOrHeight = 0.95f;
+    } else {
+        scaler->referenceResolution = {945, 2048};
+        scaler->matchWidthOrHeight = 0.05f;
+    }
+    return root;
+}
+
+// Sky and meadow behind the playfield, covering the screen at their own proportions.
+void BuildBackdrop(Transform* screen) {
+    GameObject* backdrop = CreateRect("Backdrop", screen, {});
+    AddPicture(backdrop, "Art/Shell/selection_background")->SetNativeSize();
+    auto* fit = backdrop->AddComponent<RiloCore::FitContentToScreen>();
+    fit->_screen = screen->gameObject()->rectTransform();
+}
+
+void BuildFrame(Transform* content, Vector2 boardSize, Vector2 place) {
+    const float line = kFrameLine, wood = kFrameWood;
+    AddColour(CreateRect("FrameOutside", content, boardSize + Vector2{2, 2} * (wood + 2 * line), place), kOutline);
+    AddColour(CreateRect("FrameWood", content, boardSize + Vector2{2, 2} * (wood + line), place), kWood);
+    AddColour(CreateRect("FrameInside", content, boardSize + Vector2{2, 2} * line, place), kOutline);
+}
+
+// The piece as it waits in its hole until the first frame sends it to the panel: a bubble-sized
+// cell with its bubble behind its picture, which the panel shows at the thumbnail scale.
+PuzzleDragDropItem* BuildPiece(Transform* hole, const std::string& id, int group, const PuzzleLayout::Hole& art,
+                               float cell) {
+    GameObject* object = CreateRect("Piece " + id, hole, {cell, cell});
+    GameObject* bubble = CreateRect("Bubble", object->transform(), {cell, cell});
+    bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
+    GameObject* picture = CreateRect("Picture", object->transform(), art.bounds.size());
+    picture->AddComponent<engine::ui::Image>()->sprite = LoadSprite(art.piecePicture);
+
+    auto* piece = object->AddComponent<PuzzleDragDropItem>();
+    piece->SetID(id);
+    piece->SetGroup(group);
+    piece->SetImages(nullptr, picture);
+    piece->SetBubble(bubble);
+    piece->SetThumbScale(cell * kThumbnailInBubble / std::max(art.bounds.width, art.bounds.height));
+    return piece;
+}
+
+struct Pieces {
+    std::vector<RiloCore::ZoneBase*> zones;
+    std::vector<RiloCore::GroupedDragItemBase*> items;
+};
+
+void BuildHoles(Transform* board, int group, const PuzzleLayout& layout, float cell, Pieces& pieces) {
+    for (const PuzzleLayout::Hole& art : layout.boards[group].holes) {
+        // Unique across the boards, so that a piece fits only its own hole.
+        const std::string id = std::to_string(group) + "-" + art.id;
+        GameObject* object = CreateRect("Hole " + id, board, art.bounds.size(), layout.HoleCentreOnBoard(art));
+        GameObject* picture = CreateStretched("Picture", object->transform());
+        AddPicture(picture, art.holePicture);
+        auto* hole = object->AddComponent<PuzzleDropZone>();
+        hole->SetID(id);
+        hole->SetGroup(group);
+        hole->SetImage(picture);
+        PuzzleDragDropItem* piece = BuildPiece(object->transform(), id, group, art, cell);
+        hole->SetItem(piece);
+        pieces.zones.push_back(hole);
+        pieces.items.push_back(piece);
+    }
+}
+
+std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& layout, const Shape& shape,
+                                     Pieces& pieces) {
+    BuildFrame(content, layout.boardSize, shape.boardPlace);
+    std::vector<GameObject*> boards;
+    for (int group = 0; group < static_cast<int>(layout.boards.size()); ++group) {
+        GameObject* board = CreateRect("Board " + std::to_string(group), content, layout.boardSize, shape.boardPlace);
+        AddPicture(board, layout.boards[group].picture);
+        BuildHoles(board->transform(), group, layout, shape.cell, pieces);
+        boards.push_back(board);
+    }
+    return boards;
+}
+
+RiloCore::DragItemsPanel* BuildPanel(Transform* screen, const Shape& shape) {
+    GameObject* object = CreateRect("ItemPanel", screen, {shape.panelWidth, kPanelHeight});
+    RectTransform* rect = object->rectTransform();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->pivot = {0.5f, 0};
+    rect->anchoredPosition = {0, kPanelMargin};
+    AddPicture(object, "Art/Shell/panel_background");
+
+    GameObject* rowObject = CreateRect("Row", object->transform(), {0, shape.cell});
+    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->spacing = shape.rowSpacing;
+    row->childAlignment = engine::ui::Alignment::MiddleCenter;
+    row->SetEnabled(false);
+    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
+    panel->SetHorizontalLayoutGroup(row);
+    return panel;
+}
+
+void BuildPuzzle(bool autoplay) {
+    const std::optional<PuzzleLayout> layout = PuzzleLayout::Load();
+    const Shape& shape = RiloCore::Utils::IsLandscape() ? kLandscape : kUpright;
+    GameObject* canvas = BuildCanvas();
+    GameObject* screen = CreateStretched("Screen", canvas->transform());
+    BuildBackdrop(screen->transform());
+
+    GameObject* content = CreateRect("Content", screen->transform(), shape.playfield);
+    Pieces pieces;
+    std::vector<GameObject*> boards;
+    if (layout)
+        boards = BuildBoards(content->transform(), *layout, shape, pieces);
+    RiloCore::DragItemsPanel* panel = BuildPanel(screen->transform(), shape);
+    const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
+
+    // The drag manager comes first on the object, so the pieces are in the panel before the
+    // controller scales the playfield and, with it, the pieces' big pictures.
+    GameObject* managerObject = GameObject::Create("PuzzleManager", canvas->transform());
+    auto* dragDropManager = managerObject->AddComponent<PuzzleDragDropManager>();
+    dragDropManager->SetPanel(panel);
+    dragDropManager->SetZones(pieces.zones);
+    dragDropManager->SetItems(pieces.items);
+    dragDropManager->SetBoards(boards);
+    auto* manager = managerObject->AddComponent<PuzzleManager>();
+    manager->SetHud(hud);
+    manager->SetClickBlocker(hud.clickBlocker);
+    manager->SetScreen(screen->rectTransform());
+    manager->SetContent(content->transform());
+
+    if (autoplay) GameObject::Create("AutoPlayer")->AddComponent<PuzzleAutoPlayer>()->SetGame(dragDropManager, hud.clickBlocker);
+}
+
+}  // namespace
+
+void RegisterPuzzleScene(bool autoplay) {
+    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::Puzzle)),
+                                   [autoplay](engine::Scene&) { BuildPuzzle(autoplay); });
+}
+
+}  // namespace Puzzle

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/SnapCarousel.h"
+#include "game/FarmUtils.h"
+
+namespace shelltest {
+namespace {
+
+using Part = std::pair<std::string, engine::Rect>;
+
+struct Shape {
+    int width;
+    int height;
+};
+
+std::string Describe(const Shape& shape) {
+    return std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << Describe(shape);
+}
+
+// Each screen of the shell on the shapes of screen it may meet: what a child needs is whole on the
+// screen and nothing covers anything else.
+class ShellLayout : public ShellFixture, public ::testing::WithParamInterface<Shape> {
+  protected:
+    ShellLayout() : ShellFixture({.screenWidth = GetParam().width, .screenHeight = GetParam().height}) {}
+
+    engine::Rect Screen() const {
+        return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    }
+
+    Part PartNamed(const std::string& name) {
+        engine::GameObject* part = Find(name);
+        EXPECT_NE(part, nullptr) << name;
+        return {name, part ? ScreenRect(part) : engine::Rect{}};
+    }
+
+    // His rectangle marks his feet; he stands about 420 units tall and 300 wide above them.
+    static Part FarmerIn(const std::string& screen) {
+        engine::GameObject* farmer =
+            Find(screen)->GetComponentInChildren<engine::SkeletonAnimation>()->gameObject();
+        const engine::Rect feet = ScreenRect(farmer);
+        const float scale = farmer->transform()->lossyScale().y;
+        return {"Farmer", {feet.center().x - 150 * scale, feet.y, 300 * scale, 420 * scale}};
+    }
+
+    void ExpectOnScreen(const Part& part) {
+        const engine::Rect screen = Screen();
+        EXPECT_TRUE(screen.Contains(part.second.min()) && screen.Contains(part.second.max()))
+            << part.first << " leaves the screen";
+    }
+
+    void ExpectApartOnScreen(const std::vector<Part>& parts) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            ExpectOnScreen(parts[i]);
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(parts[i].second.Overlaps(parts[j].second))
+                    << parts[i].first << " overlaps " << parts[j].first;
+            }
+        }
+    }
+};
+
+TEST_P(ShellLayout, Home) {
+    w.LoadScene("Home");
+    w.Step(3);
+    std::vector<Part> parts = {FarmerIn("HomeScreen")};
+    for (const char* name :
+         {"PlayButton", "ForParentsButton", "LanguagesButton", "RateUsButton", "MoreGamesButton"})
+        parts.push_back(PartNamed(name));
+    ExpectApartOnScreen(parts);
+}
+
+TEST_P(ShellLayout, GameSelection) {
+    w.LoadScene(Farm::GAME_SELECTION_SCENE);
+    w.Advance(1.5);
+    auto* carousel = Find("Carousel")->GetComponent<engine::ui::SnapCarousel>();
+    ExpectApartOnScreen({FarmerIn("SelectionScreen"), PartNamed("HomeButton"), PartNamed("Card_PassBridge")});
+    // The cards beside the middle one may be cut by the screen's sides, but never hidden.
+    const Part farmer = FarmerIn("SelectionScreen");
+    const Part home = PartNamed("HomeButton");
+    for (int i = 0; i < carousel->pointCount(); ++i) {
+        const Part card = {carousel->point(i)->name(), ScreenRect(carousel->point(i)->gameObject())};
+        EXPECT_FALSE(card.second.Overlaps(farmer.second)) << card.first << " is behind the farmer";
+        EXPECT_FALSE(card.second.Overlaps(home.second)) << card.first << " is behind the home button";
+    }
+}
+
+TEST_P(ShellLayout, GameOver) {
+    w.LoadScene("Puzzle");
+    engine::SceneManager::LoadScene(Farm::Utils::GAME_OVER_SCENE, engine::LoadSceneMode::Additive);
+    w.Step(3);
+    ExpectApartOnScreen({FarmerIn("GameOverScreen"), PartNamed("HomeButton")});
+    ExpectOnScreen(PartNamed("Balloons"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShellLayout,
+                         ::testing::Values(Shape{1920, 1080}, Shape{1600, 1200}, Shape{2000, 1000},
+                                           Shape{2560, 1080}, Shape{1080, 1920}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return Describe(info.param); });
+
+}  // namespace
+}  // namespace shelltest
