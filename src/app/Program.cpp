@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/video/FrameLimiter.h"
 #include "engine/video/VideoBackend.h"
+#include "game/ShellAutoPlayer.h"
 #include "game/StartScene.h"
 
 namespace farm {
@@ -98,6 +99,8 @@ bool Program::SetUp() {
         return false;
     }
     if (first != FirstSceneName() && first != "Playground") Farm::CreateLongLivedManagers();
+    // From the first scene the player goes round the whole app; a game started alone has its own.
+    if (options_.autoplay && first == FirstSceneName()) Farm::ShellAutoPlayer::Create();
     engine::SceneManager::LoadScene(first);
     return true;
 }

@@ -45,7 +45,8 @@ engine::Routine AutoPlayer::MoveTo(engine::Vector2 to, float speed) {
     const float distance = path.magnitude();
     const float stepLength = std::max(speed, 1.0f) * static_cast<float>(engine::Time::kFixedStep);
     const int steps = std::max(MIN_DRAG_STEPS, static_cast<int>(std::ceil(distance / stepLength)));
-    const engine::Vector2 across = distance > 0 ? engine::Vector2{-path.y, path.x} / distance : engine::Vector2{};
+    const engine::Vector2 across =
+        distance > 0 ? engine::Vector2{-path.y, path.x} / distance : engine::Vector2{};
     const float bow = RandomBetween(-0.08f, 0.08f) * distance;
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -89,10 +90,16 @@ bool AutoPlayer::IsOnScreen(engine::Vector2 point) {
            point.y <= static_cast<float>(engine::Screen::height());
 }
 
-float AutoPlayer::RandomBetween(float min, float max) { return engine::Random::Range(min, max); }
+float AutoPlayer::RandomBetween(float min, float max) {
+    return engine::Random::Range(min, max);
+}
 
-bool AutoPlayer::RandomChance(float probability) { return engine::Random::value() < probability; }
+bool AutoPlayer::RandomChance(float probability) {
+    return engine::Random::value() < probability;
+}
 
-int AutoPlayer::RandomIndex(int count) { return engine::Random::Range(0, count); }
+int AutoPlayer::RandomIndex(int count) {
+    return engine::Random::Range(0, count);
+}
 
 }  // namespace Farm

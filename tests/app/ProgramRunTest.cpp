@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,68 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     EXPECT_EQ(shots[0]["frame"].AsInt(0), 15);  // 0.25 s at 60 frames a second
     EXPECT_EQ(shots[1]["file"].AsString(""), shot.string());
     for (const auto& log : Of(events, "log")) EXPECT_NE(log["level"].AsString(""), "error") << log.Dump();
+}
+
+// The whole app under the built-in player, read back from the trace: the scene chain, three stars
+// a game, the counters it keeps, and a clean log.
+TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
+    for (const int seed : {1, 2, 3}) {
+        fs::remove_all(folder / "data");
+        ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 240 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        std::vector<std::string> chain;
+        std::vector<int> starsPerGame;
+        int gameOvers = 0;
+        int selectionVisits = 0;
+        std::vector<int> focusIndices;
+        std::map<std::string, engine::Json> lastPref;
+        for (const auto& e : events) {
+            const std::string ev = e["ev"].AsString("");
+            if (ev == "scene_loaded") {
+                const std::string name = e["name"].AsString("");
+                chain.push_back(name);
+                if (name == "Puzzle") starsPerGame.push_back(0);
+                if (name == "GameOver") ++gameOvers;
+                if (name == "GameSelection") ++selectionVisits;
+            } else if (ev == "star" && !starsPerGame.empty()) {
+                ++starsPerGame.back();
+            } else if (ev == "pref") {
+                lastPref[e["key"].AsString("")] = e["value"];
+                if (e["key"].AsString("") == "SelectSceneButtonIndexToFocusOn") focusIndices.push_back(e["value"].AsInt(-1));
+            } else if (ev == "log") {
+                EXPECT_EQ(e["level"].AsString(""), "info") << "seed " << seed << ": " << e["text"].AsString("");
+            }
+        }
+        const std::vector<std::string> firstRound = {"Start",  "CompanySplash", "Home", "GameSelection",
+                                                     "Puzzle", "GameOver",      "Home"};
+        ASSERT_GE(chain.size(), firstRound.size()) << "seed " << seed;
+        EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 7), firstRound) << "seed " << seed;
+        ASSERT_GE(gameOvers, 2) << "seed " << seed;
+        // Every finished game earned its three stars; the last one may still be running.
+        for (int game = 0; game < gameOvers; ++game) EXPECT_EQ(starsPerGame[game], 3) << "seed " << seed;
+        EXPECT_EQ(lastPref["rilocore_app_launch"].AsInt(0), 1) << "seed " << seed;
+        EXPECT_EQ(lastPref["rilocore_finish_game"].AsInt(0), gameOvers) << "seed " << seed;
+        EXPECT_EQ(lastPref["sessions played"].AsInt(0), gameOvers) << "seed " << seed;
+        ASSERT_EQ(static_cast<int>(focusIndices.size()), selectionVisits) << "seed " << seed;
+        for (size_t visit = 0; visit < focusIndices.size(); ++visit) {
+            EXPECT_EQ(focusIndices[visit], static_cast<int>(visit + 1) % 9) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
+    for (const int seed : {1, 4, 9, 16}) {
+        ASSERT_EQ(Run("--headless --scene Puzzle --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 90 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info") << "seed " << seed << ": " << log["text"].AsString("");
+        }
+    }
 }
 
 TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {

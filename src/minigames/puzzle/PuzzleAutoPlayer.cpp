@@ -26,7 +26,9 @@ void PuzzleAutoPlayer::SetGame(PuzzleDragDropManager* manager, engine::GameObjec
     _clickBlocker = clickBlocker;
 }
 
-void PuzzleAutoPlayer::Start() { StartRoutine(Play(), "Play"); }
+void PuzzleAutoPlayer::Start() {
+    StartRoutine(Play(), "Play");
+}
 
 bool PuzzleAutoPlayer::IsInputBlocked() const {
     if (!_manager || (_clickBlocker && _clickBlocker->activeInHierarchy())) return true;
@@ -48,16 +50,14 @@ engine::Routine PuzzleAutoPlayer::Play() {
         if (IsInputBlocked() || pieces.empty()) continue;
         PuzzleDragDropItem* piece = pieces[RandomIndex(static_cast<int>(pieces.size()))];
         RiloCore::DropZone* hole = HoleOf(*piece);
-        if (!hole) {
-            co_await engine::NextFrame();
-            continue;
-        }
+        if (!hole) continue;
         engine::Vector2 target = ScreenCentreOf(*hole->rectTransform());
         if (!_missed.contains(piece->ID()) && RandomChance(MISS_CHANCE)) {
             _missed.insert(piece->ID());
             target = MissPoint(*piece);
         }
-        co_await DragAndDrop(ScreenCentreOf(*piece->rectTransform()), target, RandomBetween(SLOWEST, FASTEST));
+        co_await DragAndDrop(ScreenCentreOf(*piece->rectTransform()), target,
+                             RandomBetween(SLOWEST, FASTEST));
     }
 }
 
@@ -66,7 +66,8 @@ std::vector<PuzzleDragDropItem*> PuzzleAutoPlayer::PiecesOnOffer() const {
     if (!_manager) return pieces;
     for (const auto& entry : _manager->items()) {
         auto* piece = dynamic_cast<PuzzleDragDropItem*>(entry.get());
-        if (piece && piece->gameObject()->activeInHierarchy() && !piece->InsideDropZone() && piece->rectTransform())
+        if (piece && piece->gameObject()->activeInHierarchy() && !piece->InsideDropZone() &&
+            piece->rectTransform())
             pieces.push_back(piece);
     }
     return pieces;
@@ -111,10 +112,12 @@ engine::Vector2 PuzzleAutoPlayer::FarFromEveryHole() const {
     engine::Vector2 best{width / 2, (bottom + height) / 2};
     float bestDistance = -1;
     for (int i = 0; i < FAR_POINT_TRIES; ++i) {
-        const engine::Vector2 point{RandomBetween(width * 0.05f, width * 0.95f), RandomBetween(bottom, height * 0.85f)};
+        const engine::Vector2 point{RandomBetween(width * 0.05f, width * 0.95f),
+                                    RandomBetween(bottom, height * 0.85f)};
         float nearest = std::numeric_limits<float>::max();
         for (const RiloCore::DropZone* hole : holes)
-            nearest = std::min(nearest, engine::Vector2::Distance(point, ScreenCentreOf(*hole->rectTransform())));
+            nearest =
+                std::min(nearest, engine::Vector2::Distance(point, ScreenCentreOf(*hole->rectTransform())));
         if (nearest > bestDistance) {
             bestDistance = nearest;
             best = point;

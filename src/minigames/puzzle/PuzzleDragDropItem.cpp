@@ -13,7 +13,9 @@ void PlayOnce(const char* clip) {
 
 }  // namespace
 
-void PuzzleDragDropItem::SetBubble(engine::GameObject* bubble) { _bubble = bubble; }
+void PuzzleDragDropItem::SetBubble(engine::GameObject* bubble) {
+    _bubble = bubble;
+}
 
 void PuzzleDragDropItem::OnItemPointerDown() {
     if (_bubble) _bubble->SetActive(false);
@@ -25,8 +27,12 @@ void PuzzleDragDropItem::OnBackToStartingPosition() {
     if (_bubble) _bubble->SetActive(true);
 }
 
-void PuzzleDragDropItem::OnBeginSnapToDropZone(RiloCore::DropZone&) { PlayOnce(SUCCESS_SOUND); }
+void PuzzleDragDropItem::OnBeginSnapToDropZone(RiloCore::DropZone&) {
+    PlayOnce(SUCCESS_SOUND);
+}
 
-void PuzzleDragDropItem::OnFailedToMatchDropZone() { PlayOnce(NO_SUCCESS_SOUND); }
+void PuzzleDragDropItem::OnFailedToMatchDropZone() {
+    PlayOnce(NO_SUCCESS_SOUND);
+}
 
 }  // namespace Puzzle

@@ -64,9 +64,12 @@ void PuzzleDragDropManager::ShowGroupBackground(int group) {
     }
 }
 
-void PuzzleDragDropManager::OnGroupPanelAboutToShow(int group) { ShowGroupBackground(group); }
+void PuzzleDragDropManager::OnGroupPanelAboutToShow(int group) {
+    ShowGroupBackground(group);
+}
 
-void PuzzleDragDropManager::OnItemFitInsideDropZone(RiloCore::DragDropItem& item, RiloCore::DropZone& dropZone) {
+void PuzzleDragDropManager::OnItemFitInsideDropZone(RiloCore::DragDropItem& item,
+                                                    RiloCore::DropZone& dropZone) {
     // The zone holds the piece now: both go, and the board shows its own picture there.
     dropZone.gameObject()->SetActive(false);
     RiloCore::DragDropManagerBase::OnItemFitInsideDropZone(item, dropZone);

@@ -4,6 +4,8 @@
 
 namespace Puzzle {
 
-void PuzzleDropZone::SetItem(PuzzleDragDropItem* item) { _item = item; }
+void PuzzleDropZone::SetItem(PuzzleDragDropItem* item) {
+    _item = item;
+}
 
 }  // namespace Puzzle

@@ -28,7 +28,9 @@ bool ReadBounds(const Json& value, engine::Rect& bounds) {
 }
 
 // Empty when the member is missing, empty or not text.
-std::string ReadText(const Json& object, std::string_view key) { return object[key].AsString(); }
+std::string ReadText(const Json& object, std::string_view key) {
+    return object[key].AsString();
+}
 
 // Why the hole is not usable, or empty when it is.
 std::string ReadHole(const Json& value, PuzzleLayout::Hole& hole) {
@@ -37,7 +39,8 @@ std::string ReadHole(const Json& value, PuzzleLayout::Hole& hole) {
     hole.holePicture = ReadText(value, "hole");
     hole.piecePicture = ReadText(value, "piece");
     if (hole.id.empty()) return "a hole has no id";
-    if (hole.holePicture.empty() || hole.piecePicture.empty()) return "hole [" + hole.id + "] has no pictures";
+    if (hole.holePicture.empty() || hole.piecePicture.empty())
+        return "hole [" + hole.id + "] has no pictures";
     if (!ReadBounds(value["bounds"], hole.bounds)) return "hole [" + hole.id + "] has no bounds";
     return {};
 }

@@ -13,11 +13,17 @@
 
 namespace Puzzle {
 
-void PuzzleManager::SetClickBlocker(engine::GameObject* clickBlocker) { _clickBlocker = clickBlocker; }
+void PuzzleManager::SetClickBlocker(engine::GameObject* clickBlocker) {
+    _clickBlocker = clickBlocker;
+}
 
-void PuzzleManager::SetScreen(engine::RectTransform* screen) { _screen = screen; }
+void PuzzleManager::SetScreen(engine::RectTransform* screen) {
+    _screen = screen;
+}
 
-void PuzzleManager::SetContent(engine::Transform* content) { _content = content; }
+void PuzzleManager::SetContent(engine::Transform* content) {
+    _content = content;
+}
 
 void PuzzleManager::Awake() {
     _dragDropManager = GetComponent<PuzzleDragDropManager>();
@@ -45,7 +51,8 @@ void PuzzleManager::OnGroupCompleted(int /*group*/) {
     }
     const int progress = _progressBar->Proceed();
     SetClickBlockerActive(true);
-    if (RiloCore::DragItemsPanel* panel = _dragDropManager ? _dragDropManager->Panel() : nullptr) panel->Hide();
+    if (RiloCore::DragItemsPanel* panel = _dragDropManager ? _dragDropManager->Panel() : nullptr)
+        panel->Hide();
     if (progress >= Farm::GameProgressBar::MAX_PROGRESS) {
         HideHomeButton();
         RiloCore::Utils::SetTimer(this, GAME_OVER_DELAY, [] { Farm::Utils::ShowGameOverScreen(); });
@@ -55,7 +62,8 @@ void PuzzleManager::OnGroupCompleted(int /*group*/) {
     RiloCore::Utils::SetTimer(this, NEXT_BOARD_DELAY, [this, progress] {
         // The next board is the group numbered like the stars earned so far.
         if (_dragDropManager) _dragDropManager->ShowForGroup(progress);
-        RiloCore::Utils::SetTimer(this, GetGroupTransitionDuration(), [this] { SetClickBlockerActive(false); });
+        RiloCore::Utils::SetTimer(this, GetGroupTransitionDuration(),
+                                  [this] { SetClickBlockerActive(false); });
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/FitContentToScreen.h"
 #include "core/Utils.h"
 #include "drag/DragItemsPanel.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
+#include "game/ShellCanvas.h"
 #include "minigames/puzzle/PuzzleAutoPlayer.h"
 #include "minigames/puzzle/PuzzleDragDropItem.h"
 #include "minigames/puzzle/PuzzleDragDropManager.h"
@@ -68,17 +67,12 @@ std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
     return sprite;
 }
 
-GameObject* CreateRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
+// Centred on its parent's centre.
+GameObject* CreateCentred(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
     GameObject* object = GameObject::CreateUI(name, parent);
     RectTransform* rect = object->rectTransform();
     rect->sizeDelta = size;
     rect->anchoredPosition = position;
-    return object;
-}
-
-GameObject* CreateStretched(const std::string& name, Transform* parent) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    object->rectTransform()->StretchToParent();
     return object;
 }
 
@@ -96,44 +90,22 @@ void AddColour(GameObject* object, engine::Color colour) {
     image->raycastTarget = false;
 }
 
-GameObject* BuildCanvas() {
-    GameObject* root = GameObject::CreateUI("Canvas");
-    root->AddComponent<engine::ui::Canvas>();
-    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    if (RiloCore::Utils::IsLandscape()) {
-        scaler->referenceResolution = {2048, 945};
-        scaler->matchWidthOrHeight = 0.95f;
-    } else {
-        scaler->referenceResolution = {945, 2048};
-        scaler->matchWidthOrHeight = 0.05f;
-    }
-    return root;
-}
-
-// Sky and meadow behind the playfield, covering the screen at their own proportions.
-void BuildBackdrop(Transform* screen) {
-    GameObject* backdrop = CreateRect("Backdrop", screen, {});
-    AddPicture(backdrop, "Art/Shell/selection_background")->SetNativeSize();
-    auto* fit = backdrop->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-}
-
 void BuildFrame(Transform* content, Vector2 boardSize, Vector2 place) {
     const float line = kFrameLine, wood = kFrameWood;
-    AddColour(CreateRect("FrameOutside", content, boardSize + Vector2{2, 2} * (wood + 2 * line), place), kOutline);
-    AddColour(CreateRect("FrameWood", content, boardSize + Vector2{2, 2} * (wood + line), place), kWood);
-    AddColour(CreateRect("FrameInside", content, boardSize + Vector2{2, 2} * line, place), kOutline);
+    AddColour(CreateCentred("FrameOutside", content, boardSize + Vector2{2, 2} * (wood + 2 * line), place),
+              kOutline);
+    AddColour(CreateCentred("FrameWood", content, boardSize + Vector2{2, 2} * (wood + line), place), kWood);
+    AddColour(CreateCentred("FrameInside", content, boardSize + Vector2{2, 2} * line, place), kOutline);
 }
 
 // The piece as it waits in its hole until the first frame sends it to the panel: a bubble-sized
 // cell with its bubble behind its picture, which the panel shows at the thumbnail scale.
-PuzzleDragDropItem* BuildPiece(Transform* hole, const std::string& id, int group, const PuzzleLayout::Hole& art,
-                               float cell) {
-    GameObject* object = CreateRect("Piece " + id, hole, {cell, cell});
-    GameObject* bubble = CreateRect("Bubble", object->transform(), {cell, cell});
+PuzzleDragDropItem* BuildPiece(Transform* hole, const std::string& id, int group,
+                               const PuzzleLayout::Hole& art, float cell) {
+    GameObject* object = CreateCentred("Piece " + id, hole, {cell, cell});
+    GameObject* bubble = CreateCentred("Bubble", object->transform(), {cell, cell});
     bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
-    GameObject* picture = CreateRect("Picture", object->transform(), art.bounds.size());
+    GameObject* picture = CreateCentred("Picture", object->transform(), art.bounds.size());
     picture->AddComponent<engine::ui::Image>()->sprite = LoadSprite(art.piecePicture);
 
     auto* piece = object->AddComponent<PuzzleDragDropItem>();
@@ -154,8 +126,9 @@ void BuildHoles(Transform* board, int group, const PuzzleLayout& layout, float c
     for (const PuzzleLayout::Hole& art : layout.boards[group].holes) {
         // Unique across the boards, so that a piece fits only its own hole.
         const std::string id = std::to_string(group) + "-" + art.id;
-        GameObject* object = CreateRect("Hole " + id, board, art.bounds.size(), layout.HoleCentreOnBoard(art));
-        GameObject* picture = CreateStretched("Picture", object->transform());
+        GameObject* object =
+            CreateCentred("Hole " + id, board, art.bounds.size(), layout.HoleCentreOnBoard(art));
+        GameObject* picture = Farm::CreateFullScreen("Picture", object->transform());
         AddPicture(picture, art.holePicture);
         auto* hole = object->AddComponent<PuzzleDropZone>();
         hole->SetID(id);
@@ -173,7 +146,8 @@ std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& lay
     BuildFrame(content, layout.boardSize, shape.boardPlace);
     std::vector<GameObject*> boards;
     for (int group = 0; group < static_cast<int>(layout.boards.size()); ++group) {
-        GameObject* board = CreateRect("Board " + std::to_string(group), content, layout.boardSize, shape.boardPlace);
+        GameObject* board =
+            CreateCentred("Board " + std::to_string(group), content, layout.boardSize, shape.boardPlace);
         AddPicture(board, layout.boards[group].picture);
         BuildHoles(board->transform(), group, layout, shape.cell, pieces);
         boards.push_back(board);
@@ -182,14 +156,14 @@ std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& lay
 }
 
 RiloCore::DragItemsPanel* BuildPanel(Transform* screen, const Shape& shape) {
-    GameObject* object = CreateRect("ItemPanel", screen, {shape.panelWidth, kPanelHeight});
+    GameObject* object = CreateCentred("ItemPanel", screen, {shape.panelWidth, kPanelHeight});
     RectTransform* rect = object->rectTransform();
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 0};
     rect->anchoredPosition = {0, kPanelMargin};
     AddPicture(object, "Art/Shell/panel_background");
 
-    GameObject* rowObject = CreateRect("Row", object->transform(), {0, shape.cell});
+    GameObject* rowObject = CreateCentred("Row", object->transform(), {0, shape.cell});
     auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->spacing = shape.rowSpacing;
     row->childAlignment = engine::ui::Alignment::MiddleCenter;
@@ -201,16 +175,16 @@ RiloCore::DragItemsPanel* BuildPanel(Transform* screen, const Shape& shape) {
 
 void BuildPuzzle(bool autoplay) {
     const std::optional<PuzzleLayout> layout = PuzzleLayout::Load();
-    const Shape& shape = RiloCore::Utils::IsLandscape() ? kLandscape : kUpright;
-    GameObject* canvas = BuildCanvas();
-    GameObject* screen = CreateStretched("Screen", canvas->transform());
-    BuildBackdrop(screen->transform());
+    const Shape& shape = RiloCore::Utils::IsPortrait() ? kUpright : kLandscape;
+    GameObject* canvas = Farm::CreateShellCanvas();
+    GameObject* screen = Farm::CreateFullScreen("Screen", canvas->transform());
+    // Sky and meadow behind the framed board.
+    Farm::CreateBackground(screen->transform(), "selection_background");
 
-    GameObject* content = CreateRect("Content", screen->transform(), shape.playfield);
+    GameObject* content = CreateCentred("Content", screen->transform(), shape.playfield);
     Pieces pieces;
     std::vector<GameObject*> boards;
-    if (layout)
-        boards = BuildBoards(content->transform(), *layout, shape, pieces);
+    if (layout) boards = BuildBoards(content->transform(), *layout, shape, pieces);
     RiloCore::DragItemsPanel* panel = BuildPanel(screen->transform(), shape);
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 
@@ -228,7 +202,10 @@ void BuildPuzzle(bool autoplay) {
     manager->SetScreen(screen->rectTransform());
     manager->SetContent(content->transform());
 
-    if (autoplay) GameObject::Create("AutoPlayer")->AddComponent<PuzzleAutoPlayer>()->SetGame(dragDropManager, hud.clickBlocker);
+    if (autoplay)
+        GameObject::Create("AutoPlayer")
+            ->AddComponent<PuzzleAutoPlayer>()
+            ->SetGame(dragDropManager, hud.clickBlocker);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ class ThreeBoards {
     explicit ThreeBoards(uint64_t seed) : w(WorldOptions{true, seed, 2048, 945}) {
         TweenSystem::Install(w.world());
         ui::UiRuntime::Install(w.world());
-        w.world().AddSystem(std::make_unique<RenderProbe>([this] { RecordDrawnHoles(); }), {FramePhase::Render});
+        w.world().AddSystem(std::make_unique<RenderProbe>([this] { RecordDrawnHoles(); }),
+                            {FramePhase::Render});
         Instantiate(ObjectTemplate{"Canvas", true, [this](GameObject& canvas) { Build(canvas); }});
         w.Step();
     }

@@ -63,7 +63,8 @@ TEST_F(PuzzleGame, APieceDroppedInItsHoleFitsAndGoesWithItsHole) {
 
     EXPECT_TRUE(piece->InsideDropZone());
     EXPECT_FALSE(hole->gameObject()->activeSelf());
-    EXPECT_EQ(p.Clips(), (std::vector<std::string>{PuzzleDragDropItem::PICK_UP_SOUND, PuzzleDragDropItem::SUCCESS_SOUND}));
+    EXPECT_EQ(p.Clips(), (std::vector<std::string>{PuzzleDragDropItem::PICK_UP_SOUND,
+                                                   PuzzleDragDropItem::SUCCESS_SOUND}));
     EXPECT_EQ(p.PiecesOnOffer().size(), 2u);
 }
 
@@ -78,9 +79,9 @@ TEST_F(PuzzleGame, AWrongDropSoundsWrongAndSendsThePieceBackToItsBubble) {
     };
     for (const Miss miss : {Miss{"on another piece's hole", true}, Miss{"far from every hole", false}}) {
         p.w.trace().Clear();
-        const engine::Vector2 to = miss.nearAnotherHole
-                                       ? PuzzleWorld::Centre(*p.HoleOf(*OtherPiece(*piece)))
-                                       : engine::Vector2{20, static_cast<float>(engine::Screen::height()) * 0.6f};
+        const engine::Vector2 to =
+            miss.nearAnotherHole ? PuzzleWorld::Centre(*p.HoleOf(*OtherPiece(*piece)))
+                                 : engine::Vector2{20, static_cast<float>(engine::Screen::height()) * 0.6f};
         p.Drop(*piece, to);
         EXPECT_EQ(p.CountSoundEvent("NegativeFeedback"), miss.nearAnotherHole ? 1u : 0u) << miss.where;
         EXPECT_EQ(p.CountClip(PuzzleDragDropItem::NO_SUCCESS_SOUND), 1u) << miss.where;

@@ -57,7 +57,8 @@ class PuzzleWorld {
         engine::RegisterSpriteLoader(rasterizer);
         engine::RegisterAudioClipLoader();
         for (const char* root : {"FARM_SOURCE_DIR", "FARM_BINARY_DIR"}) {
-            if (const char* folder = std::getenv(root)) engine::Resources::Mount(std::filesystem::path(folder) / "assets");
+            if (const char* folder = std::getenv(root))
+                engine::Resources::Mount(std::filesystem::path(folder) / "assets");
         }
         RiloCore::WindowTemplates::Register();
         Farm::RegisterFarmerCharacter();
@@ -67,7 +68,8 @@ class PuzzleWorld {
         engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();
         engine::GameObject::Create("ScreenLoader")->AddComponent<RiloCore::ScreenLoader>();
         engine::Instantiate(*RiloCore::WindowTemplates::Manager());
-        engine::SceneManager::Register("GameOver", [](engine::Scene&) { engine::GameObject::Create("GameOverStandIn"); });
+        engine::SceneManager::Register("GameOver",
+                                       [](engine::Scene&) { engine::GameObject::Create("GameOverStandIn"); });
         Puzzle::RegisterPuzzleScene(options.autoplay);
         w.LoadScene("Puzzle");
         manager = FindManager();
@@ -81,7 +83,8 @@ class PuzzleWorld {
     std::map<int, std::vector<Puzzle::PuzzleDragDropItem*>> PiecesByGroup() const {
         std::map<int, std::vector<Puzzle::PuzzleDragDropItem*>> groups;
         for (const auto& item : dragDrop()->items()) {
-            if (auto* piece = dynamic_cast<Puzzle::PuzzleDragDropItem*>(item.get())) groups[piece->Group()].push_back(piece);
+            if (auto* piece = dynamic_cast<Puzzle::PuzzleDragDropItem*>(item.get()))
+                groups[piece->Group()].push_back(piece);
         }
         return groups;
     }
@@ -100,7 +103,8 @@ class PuzzleWorld {
 
     size_t CountSoundEvent(const std::string& name) {
         size_t count = 0;
-        for (const engine::Json& event : w.trace().Filter("sound_event")) count += event["name"].AsString() == name;
+        for (const engine::Json& event : w.trace().Filter("sound_event"))
+            count += event["name"].AsString() == name;
         return count;
     }
 
@@ -124,7 +128,8 @@ class PuzzleWorld {
         std::vector<Puzzle::PuzzleDragDropItem*> pieces;
         for (const auto& group : PiecesByGroup()) {
             for (auto* piece : group.second) {
-                if (piece->gameObject()->activeInHierarchy() && !piece->InsideDropZone()) pieces.push_back(piece);
+                if (piece->gameObject()->activeInHierarchy() && !piece->InsideDropZone())
+                    pieces.push_back(piece);
             }
         }
         return pieces;

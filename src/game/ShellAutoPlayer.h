@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/AutoPlayer.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace Farm {
+
+// The built-in player of the whole app (--autoplay from the first scene): it waits out the splash
+// (and, once the splash has run to its end, sometimes skips it), taps play, taps the card of a game
+// that exists (a first tap centres a card that is off the middle), lets the game's own player play,
+// pops a few balloons and goes home; again and again. It touches only through pointer events.
+class ShellAutoPlayer : public AutoPlayer {
+  public:
+    // A player that survives scene loads, made in the scene that is loading now.
+    static void Create();
+
+  protected:
+    void Start() override;
+    bool IsInputBlocked() const override;
+
+  private:
+    engine::Routine Play();
+    engine::Routine OnSplash();
+    engine::Routine OnHome();
+    engine::Routine OnSelection();
+    engine::Routine OnGameOver(engine::Scene& gameOver);
+    engine::Routine TapCentreOf(engine::GameObject& object);
+    engine::Routine WaitForSceneChange(const std::string& from);
+
+    engine::Ref<engine::Scene> _decidedSplash;  // the splash visit whose skip is decided
+};
+
+}  // namespace Farm
