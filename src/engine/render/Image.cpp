@@ -56,4 +56,27 @@ void Image::DrawOver(const Image& source, int x, int y) {
     }
 }
 
+void Image::BleedIntoTransparentEdges() {
+    constexpr int kNeighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int y = 0; y < height_; ++y) {
+        std::uint8_t* row = Row(y);
+        for (int x = 0; x < width_; ++x) {
+            std::uint8_t* pixel = row + x * 4;
+            if (pixel[3] != 0) continue;
+            unsigned sum[3] = {0, 0, 0};
+            unsigned count = 0;
+            for (const auto& offset : kNeighbours) {
+                const int nx = x + offset[0], ny = y + offset[1];
+                if (!Contains(nx, ny)) continue;
+                const std::uint8_t* neighbour = Row(ny) + nx * 4;
+                if (neighbour[3] == 0) continue;
+                for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
+                ++count;
+            }
+            if (count == 0) continue;
+            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+}
+
 }  // namespace engine

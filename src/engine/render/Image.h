@@ -23,6 +23,10 @@ class Image {
     Rgba8 At(int x, int y) const;
     void Set(int x, int y, Rgba8 pixel);
 
+    // Gives fully transparent pixels next to visible ones the average colour of those neighbours (alpha
+    // stays 0), so that smooth scaling and turning do not blend a dark fringe into the edges.
+    void BleedIntoTransparentEdges();
+
     // Composites `source` over this picture with its top-left corner at (x, y), clipped to the bounds.
     void DrawOver(const Image& source, int x, int y);
 

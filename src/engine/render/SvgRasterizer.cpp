@@ -85,6 +85,7 @@ Image Unpremultiply(cairo_surface_t* surface) {
             target[3] = static_cast<std::uint8_t>(alpha);
         }
     }
+    image.BleedIntoTransparentEdges();
     return image;
 }
 

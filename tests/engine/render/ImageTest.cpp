@@ -51,5 +51,20 @@ TEST(ImageTest, DrawOverClipsAtTheEdges) {
     EXPECT_EQ(target.At(2, 1), Rgba8{});
 }
 
+TEST(ImageTest, TransparentEdgesTakeTheColourOfTheirVisibleNeighbours) {
+    Image image(4, 1);
+    image.Set(1, 0, {200, 0, 0, 255});
+    image.Set(2, 0, {0, 0, 100, 64});
+    image.BleedIntoTransparentEdges();
+    EXPECT_EQ(image.At(0, 0), (Rgba8{200, 0, 0, 0}));  // one visible neighbour
+    EXPECT_EQ(image.At(1, 0), (Rgba8{200, 0, 0, 255}));  // visible pixels stay as they are
+    EXPECT_EQ(image.At(3, 0), (Rgba8{0, 0, 100, 0}));
+    Image lone(3, 3);
+    lone.Set(1, 1, {10, 20, 30, 255});
+    lone.BleedIntoTransparentEdges();
+    EXPECT_EQ(lone.At(0, 0), Rgba8{});  // corners are not neighbours
+    EXPECT_EQ(lone.At(1, 0), (Rgba8{10, 20, 30, 0}));
+}
+
 }  // namespace
 }  // namespace engine
