@@ -98,7 +98,7 @@ bool Program::SetUp() {
         std::fprintf(stderr, "farm: there is no scene named '%s'\n", first.c_str());
         return false;
     }
-    if (first != FirstSceneName() && first != "Playground") Farm::CreateLongLivedManagers();
+    if (first != FirstSceneName()) Farm::CreateLongLivedManagers();
     // From the first scene the player goes round the whole app; a game started alone has its own.
     if (options_.autoplay && first == FirstSceneName()) Farm::ShellAutoPlayer::Create();
     engine::SceneManager::LoadScene(first);

@@ -65,8 +65,9 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     }
     const auto events = Trace();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front()["ev"].AsString(""), "scene_loaded");
-    EXPECT_EQ(events.front()["name"].AsString(""), "Playground");
+    const auto loads = Of(events, "scene_loaded");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads.front()["name"].AsString(""), "Playground");
     const auto shots = Of(events, "screenshot");
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0]["frame"].AsInt(0), 15);  // 0.25 s at 60 frames a second
