@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset release -DFARM_BUILD_TESTS=OFF -DFARM_BUILD_BENCH=OFF
-cmake --build --preset release -j "$(nproc)" --target farm
+cmake --preset release
+cmake --build --preset release -j "$(nproc)" --target farm farm_previews
 exec ./build/release/src/app/farm "$@"
