@@ -54,19 +54,25 @@ SpriteRef ShellSprite(const std::string& art) {
     return sprite;
 }
 
-void BuildBurst(GameObject& root) {
+// One burst at the start and nothing after, fading out as the pieces die.
+engine::ParticleSettings OneBurst(int count) {
     engine::ParticleSettings settings;
     settings.looping = false;
     settings.duration = 1;
     settings.emission.rateOverTime = 0;
-    settings.emission.bursts = {{0, 14}};
+    settings.emission.bursts = {{0, count}};
+    settings.colorAtDeath = {1, 1, 1, 0};
+    return settings;
+}
+
+void BuildBurst(GameObject& root) {
+    engine::ParticleSettings settings = OneBurst(14);
     settings.startLifetime = {0.5f, 0.9f};
     settings.startSpeed = {250, 480};
     settings.startSize = {28, 48};
     settings.spreadAngle = 180;
     settings.gravity = 500;
     settings.sizeAtDeath = 0.4f;
-    settings.colorAtDeath = {1, 1, 1, 0};
     root.AddComponent<engine::ParticleSystem>(settings)->sprite = ShellSprite("balloon_burst");
 }
 
@@ -99,18 +105,13 @@ void AddBalloons(engine::Transform* screen) {
 // A shower of one kind of confetti from a point of the top edge.
 void AddConfetti(engine::Transform* screen, const char* art, float x) {
     GameObject* emitter = CreateRect(std::string("Confetti_") + art, screen, {x, 1}, {}, {0, -20});
-    engine::ParticleSettings settings;
-    settings.looping = false;
-    settings.duration = 1;
-    settings.emission.rateOverTime = 0;
-    settings.emission.bursts = {{0, 26}};
+    engine::ParticleSettings settings = OneBurst(26);
     settings.startLifetime = {2.5f, 3.5f};
     settings.startSpeed = {150, 420};
     settings.startSize = {22, 36};
     settings.direction = 270;
     settings.spreadAngle = 65;
     settings.gravity = 160;
-    settings.colorAtDeath = {1, 1, 1, 0};
     emitter->AddComponent<engine::ParticleSystem>(settings)->sprite = ShellSprite(art);
 }
 
