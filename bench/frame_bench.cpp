@@ -14,13 +14,13 @@ using namespace engine;
 
 // A busy object: a routine of short waits, and an endless ping-pong tween.
 class Bobber : public Component {
-protected:
+  protected:
     void Start() override {
         StartRoutine(Tick());
         Tween::MoveLocal(gameObject(), {0, 10, 0}, 0.5).SetPingPong();
     }
 
-private:
+  private:
     Routine Tick() {
         for (;;) {
             co_await WaitForSeconds(0.05);

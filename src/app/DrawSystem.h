@@ -11,13 +11,13 @@ namespace farm {
 // Draws the UI into the video backend in the frame's render phase, in frames that ask for it:
 // every frame in a window, only the screenshot frames offscreen.
 class DrawSystem : public engine::System {
-public:
+  public:
     explicit DrawSystem(engine::VideoBackend& video) : video_(video) {}
     void DrawThisFrame() { drawThisFrame_ = true; }
     bool drewThisFrame() const { return drew_; }
     void RunPhase(engine::FramePhase phase) override;
 
-private:
+  private:
     engine::VideoBackend& video_;
     bool drawThisFrame_ = false;
     bool drew_ = false;

@@ -26,7 +26,9 @@ void RegisterScenes(bool autoplay) {
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
 }
 
-std::string FirstSceneName() { return engine::SceneManager::NameOfBuildIndex(0); }
+std::string FirstSceneName() {
+    return engine::SceneManager::NameOfBuildIndex(0);
+}
 
 std::vector<std::filesystem::path> AssetRoots() {
     // FARM_ASSETS (folders separated by ':') overrides the folders of this checkout and its build.

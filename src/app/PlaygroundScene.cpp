@@ -35,8 +35,11 @@ std::shared_ptr<const Sprite> Art(const char* name) {
 }
 
 // A picture that follows the finger and lifts a little while held.
-class DraggablePicture : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+class DraggablePicture : public Component,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
+  public:
     void OnBeginDrag(const PointerEventData&) override {
         transform()->SetAsLastSibling();
         Tween::Scale(gameObject(), {1.15f, 1.15f, 1}, 0.15);
@@ -160,11 +163,15 @@ ParticleSystem* AddSparkles(Transform* canvas) {
 void AddSun(Transform* canvas) {
     GameObject* holder = GameObject::CreateUI("SunHolder", canvas);
     Place(holder, {0.9f, 0.85f}, {0, 0}, {10, 10});
-    Picture("sun", holder->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200})->GetComponent<ui::Image>()->raycastTarget = false;
+    Picture("sun", holder->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200})
+        ->GetComponent<ui::Image>()
+        ->raycastTarget = false;
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Shine", 4, true)
         .Rotation("sun", {{0, 0}, {2, 12}, {4, 0}})
-        .Scale("sun", {{0, {1, 1, 1}}, {1, {1.08f, 1.08f, 1}}, {2, {1, 1, 1}}, {3, {1.08f, 1.08f, 1}}, {4, {1, 1, 1}}});
+        .Scale(
+            "sun",
+            {{0, {1, 1, 1}}, {1, {1.08f, 1.08f, 1}}, {2, {1, 1, 1}}, {3, {1.08f, 1.08f, 1}}, {4, {1, 1, 1}}});
     holder->AddComponent<Animator>(controller);
 }
 

@@ -71,7 +71,8 @@ bool Program::SetUp() {
     const auto folder = engine::DataFolder::Resolve(
         options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir));
     engine::DataFolder::Set(folder);
-    prefs_ = folder.empty() ? std::make_unique<engine::PrefsStore>() : std::make_unique<engine::PrefsStore>(folder);
+    prefs_ = folder.empty() ? std::make_unique<engine::PrefsStore>()
+                            : std::make_unique<engine::PrefsStore>(folder);
     engine::PlayerPrefs::Use(prefs_.get());
 
     if (!options_.headless) {
@@ -83,9 +84,9 @@ bool Program::SetUp() {
     }
 
     const uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
-    world_ = std::make_unique<engine::World>(engine::WorldOptions{
-        options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
-        video_ ? video_->size().height : options_.screenHeight});
+    world_ = std::make_unique<engine::World>(
+        engine::WorldOptions{options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
+                             video_ ? video_->size().height : options_.screenHeight});
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
     InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
     if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
@@ -119,13 +120,16 @@ void Program::RunFrames() {
     auto frameStart = std::chrono::steady_clock::now();
     while (!Finished()) {
         if (video_ && events) video_->PumpEvents(events->queue());
-        const double dt = options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
+        const double dt =
+            options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
         frameStart = std::chrono::steady_clock::now();
-        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt))) draw->DrawThisFrame();
+        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt)))
+            draw->DrawThisFrame();
         world_->Step(dt);
         audio_->Tick(dt);
         if (prefs_->IsDirty()) prefs_->Save();
-        if (draw && draw->drewThisFrame()) SaveScreenshots(screenshots_.TakeDue(engine::Time::unscaledTime()));
+        if (draw && draw->drewThisFrame())
+            SaveScreenshots(screenshots_.TakeDue(engine::Time::unscaledTime()));
         if (video_ && !options_.headless) {
             video_->Present();
         } else if (!asFastAsPossible) {

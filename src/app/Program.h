@@ -17,13 +17,13 @@ namespace farm {
 
 // The running program: the device around the game, the world, its backends and the frame loop.
 class Program {
-public:
+  public:
     explicit Program(Options options);
     ~Program();
     // The process exit code.
     int Run();
 
-private:
+  private:
     bool SetUp();
     void RunFrames();
     void SaveScreenshots(const std::vector<std::string>& files);

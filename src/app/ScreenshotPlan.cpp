@@ -7,11 +7,14 @@ namespace farm {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
-bool Owed(const Screenshot& shot, double time) { return shot.atSeconds && *shot.atSeconds <= time + kTimeEpsilon; }
+bool Owed(const Screenshot& shot, double time) {
+    return shot.atSeconds && *shot.atSeconds <= time + kTimeEpsilon;
+}
 }  // namespace
 
 bool ScreenshotPlan::DueBy(double time) const {
-    return std::any_of(pending_.begin(), pending_.end(), [time](const Screenshot& s) { return Owed(s, time); });
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [time](const Screenshot& s) { return Owed(s, time); });
 }
 
 std::vector<std::string> ScreenshotPlan::TakeDue(double time) {

@@ -9,7 +9,7 @@ namespace farm {
 
 // Which screenshots are owed, and when: at a game time, or after the run.
 class ScreenshotPlan {
-public:
+  public:
     explicit ScreenshotPlan(std::vector<Screenshot> shots) : pending_(std::move(shots)) {}
 
     bool empty() const { return pending_.empty(); }
@@ -20,7 +20,7 @@ public:
     // Takes every screenshot left: the ones after the run, and timed ones the run never reached.
     std::vector<std::string> TakeRest();
 
-private:
+  private:
     std::vector<Screenshot> pending_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drag/MatchIdentity.h"
 #include "drag/DragItemBase.h"
+#include "drag/MatchIdentity.h"
 
 namespace RiloCore {
 

@@ -28,7 +28,9 @@ void GameBase::StartBackgroundSound() {
     StartAmbientSound();
 }
 
-void GameBase::StartAmbientSound() { PlayAmbientSound(DEFAULT_AMBIENCE, AMBIENT_VOLUME); }
+void GameBase::StartAmbientSound() {
+    PlayAmbientSound(DEFAULT_AMBIENCE, AMBIENT_VOLUME);
+}
 
 void GameBase::PlayAmbientSound(const std::string& name, float volume) {
     if (auto* sound = RiloCore::SoundManager::instance())
@@ -50,7 +52,9 @@ void GameBase::HideHomeButton() {
     engine::Tween::Scale(_homeButton->gameObject(), engine::Vector3{}, HOME_BUTTON_HIDE_DURATION);
 }
 
-void GameBase::SetHomeButton(RiloCore::OpenHomeSceneButton* homeButton) { _homeButton = homeButton; }
+void GameBase::SetHomeButton(RiloCore::OpenHomeSceneButton* homeButton) {
+    _homeButton = homeButton;
+}
 
 void GameBase::SetHud(const GameHud& hud) {
     _progressBar = hud.progressBar;

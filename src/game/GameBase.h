@@ -34,7 +34,9 @@ class GameBase : public engine::Component {
 
     // Scene set-up.
     void SetProgressBar(GameProgressBar* progressBar) { _progressBar = progressBar; }
-    void SetProgressCharacter(GameProgressCharacter* progressCharacter) { _progressCharacter = progressCharacter; }
+    void SetProgressCharacter(GameProgressCharacter* progressCharacter) {
+        _progressCharacter = progressCharacter;
+    }
     void SetHomeButton(RiloCore::OpenHomeSceneButton* homeButton);
     // The three fields from a HUD built by BuildGameHud.
     void SetHud(const GameHud& hud);

@@ -170,8 +170,8 @@ GameProgressCharacter* BuildProgressCharacter(engine::Transform* screen) {
         engine::Log::Error("BuildGameHud: no template at [Characters/Farmer]");
         return progressCharacter;
     }
-    GameObject* place =
-        CreatePlace("FarmerPlace", holder->transform(), {0.5f, 0}, {0, 0}, kFarmerWide, kFarmerWide, kFarmerUpright);
+    GameObject* place = CreatePlace("FarmerPlace", holder->transform(), {0.5f, 0}, {0, 0}, kFarmerWide,
+                                    kFarmerWide, kFarmerUpright);
     GameObject* character = engine::Instantiate(*farmer, place->transform());
     RectTransform* rect = character->rectTransform();
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};

@@ -30,9 +30,12 @@ void PlayClip(const char* clip) {
 
 const char* StarClip(int progress) {
     switch (progress) {
-        case 1: return "First Star Opt 1";
-        case 2: return "Second Star Opt 1";
-        default: return "Third Star Opt 1";
+        case 1:
+            return "First Star Opt 1";
+        case 2:
+            return "Second Star Opt 1";
+        default:
+            return "Third Star Opt 1";
     }
 }
 
@@ -63,9 +66,9 @@ engine::Routine GameProgressBar::FillRoutine(int progress) {
     PlayClip("Progress Bar Opt 1");
     const float from = _fill ? _fill->fillAmount : 0.0f;
     const float to = static_cast<float>(progress) / MAX_PROGRESS;
-    engine::Tween::Value(gameObject(), from, to, kFillDuration,
-                         [this](float value) { OnFilling(value); })
-        .SetEase(engine::Ease::Linear);
+    engine::Tween::Value(gameObject(), from, to, kFillDuration, [this](float value) {
+        OnFilling(value);
+    }).SetEase(engine::Ease::Linear);
     co_await engine::WaitForSeconds(kFillDuration);
 
     if (_particleSystem) _particleSystem->Stop();
@@ -81,7 +84,8 @@ engine::Routine GameProgressBar::FillRoutine(int progress) {
 
     if (_particleSystem) _particleSystem->gameObject()->SetActive(false);
     if (star) co_await TweenUtils::Jiggle(star, kStarJiggleAngle, kStarJiggleTimes, kStarJiggleSway);
-    engine::Tween::Scale(gameObject(), engine::Vector3::one(), kShrinkDuration).SetEase(engine::Ease::OutBounce);
+    engine::Tween::Scale(gameObject(), engine::Vector3::one(), kShrinkDuration)
+        .SetEase(engine::Ease::OutBounce);
 }
 
 void GameProgressBar::OnFilling(float value) {
@@ -103,19 +107,25 @@ void GameProgressBar::SnapToProgress(int progress) {
 
 engine::GameObject* GameProgressBar::StarFor(int progress) const {
     switch (progress) {
-        case 1: return _star1.get();
-        case 2: return _star2.get();
-        default: return _star3.get();
+        case 1:
+            return _star1.get();
+        case 2:
+            return _star2.get();
+        default:
+            return _star3.get();
     }
 }
 
-void GameProgressBar::SetStars(engine::GameObject* star1, engine::GameObject* star2, engine::GameObject* star3) {
+void GameProgressBar::SetStars(engine::GameObject* star1, engine::GameObject* star2,
+                               engine::GameObject* star3) {
     _star1 = star1;
     _star2 = star2;
     _star3 = star3;
 }
 
-void GameProgressBar::SetFill(engine::ui::Image* fill) { _fill = fill; }
+void GameProgressBar::SetFill(engine::ui::Image* fill) {
+    _fill = fill;
+}
 
 void GameProgressBar::SetParticleSystem(engine::ParticleSystem* particleSystem) {
     _particleSystem = particleSystem;

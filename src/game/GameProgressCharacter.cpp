@@ -33,9 +33,13 @@ void GameProgressCharacter::Start() {
     character->SetLocalPosition(position);
 }
 
-void GameProgressCharacter::ShowWithBackground() { Show(true); }
+void GameProgressCharacter::ShowWithBackground() {
+    Show(true);
+}
 
-void GameProgressCharacter::ShowWithoutBackground() { Show(false); }
+void GameProgressCharacter::ShowWithoutBackground() {
+    Show(false);
+}
 
 void GameProgressCharacter::Show(bool withBackground) {
     // A new show takes over from one still running rather than racing it.
@@ -64,7 +68,8 @@ engine::Routine GameProgressCharacter::ShowRoutine(bool withBackground) {
     if (_character) _character->SetEmptyAnimation(0, kTalkMix);
     co_await engine::WaitForSeconds(kIdleDuration);
 
-    if (_character) engine::Tween::MoveLocalY(_character->gameObject(), _characterOutPositionY, kMoveDuration);
+    if (_character)
+        engine::Tween::MoveLocalY(_character->gameObject(), _characterOutPositionY, kMoveDuration);
     if (fadeBackground && _background) {
         FadeAlpha(_background.get(), 0, kBackgroundFade);
         co_await engine::WaitForSeconds(kBackgroundFade);
@@ -75,8 +80,12 @@ engine::Routine GameProgressCharacter::ShowRoutine(bool withBackground) {
     if (_character) _character->gameObject()->SetActive(false);
 }
 
-void GameProgressCharacter::SetCharacter(engine::SkeletonAnimation* character) { _character = character; }
+void GameProgressCharacter::SetCharacter(engine::SkeletonAnimation* character) {
+    _character = character;
+}
 
-void GameProgressCharacter::SetBackground(engine::GameObject* background) { _background = background; }
+void GameProgressCharacter::SetBackground(engine::GameObject* background) {
+    _background = background;
+}
 
 }  // namespace Farm

@@ -7,8 +7,8 @@ namespace Farm {
 namespace {
 
 constexpr std::array<std::string_view, GAME_TYPE_COUNT> kNames = {
-    "PassBridge", "MatchTools", "HideAndSeek", "FixHouse", "ClimbShapes",
-    "ClimbDownLogs", "Crops", "FixTractor", "Puzzle",
+    "PassBridge",    "MatchTools", "HideAndSeek", "FixHouse", "ClimbShapes",
+    "ClimbDownLogs", "Crops",      "FixTractor",  "Puzzle",
 };
 
 }  // namespace

@@ -49,7 +49,9 @@ void ShellAutoPlayer::Create() {
     engine::DontDestroyOnLoad(player);
 }
 
-void ShellAutoPlayer::Start() { StartRoutine(Play(), "Play"); }
+void ShellAutoPlayer::Start() {
+    StartRoutine(Play(), "Play");
+}
 
 bool ShellAutoPlayer::IsInputBlocked() const {
     const RiloCore::ScreenLoader* loader = RiloCore::ScreenLoader::instance();
@@ -81,7 +83,8 @@ engine::Routine ShellAutoPlayer::OnSplash() {
     engine::Scene* visit = engine::SceneManager::GetActiveScene();
     if (_decidedSplash.get() != visit) {
         _decidedSplash = visit;
-        const bool mayskip = engine::PlayerPrefs::GetInt(RiloCore::Constants::PlayerPrefsKeys::APP_LAUNCH, 0) > 0;
+        const bool mayskip =
+            engine::PlayerPrefs::GetInt(RiloCore::Constants::PlayerPrefsKeys::APP_LAUNCH, 0) > 0;
         if (mayskip && RandomChance(0.5f)) {
             co_await Think(0.8f, 2.5f);
             co_await Press({engine::Screen::width() / 2.f, engine::Screen::height() / 2.f});
@@ -130,7 +133,8 @@ engine::Routine ShellAutoPlayer::OnGameOver(engine::Scene& gameOver) {
         engine::GameObject* target = nullptr;
         for (GameOver::GameOverPopable* balloon : candidates) {
             const engine::Vector2 at = ScreenCentreOf(*balloon->rectTransform());
-            if (IsOnScreen(at) && at.y > engine::Screen::height() * 0.15f && at.y < engine::Screen::height() * 0.8f) {
+            if (IsOnScreen(at) && at.y > engine::Screen::height() * 0.15f &&
+                at.y < engine::Screen::height() * 0.8f) {
                 target = balloon->gameObject();
                 break;
             }

@@ -55,11 +55,15 @@ void BuildLoader(GameObject& root) {
 
 const ObjectTemplate kLoader{"Loader", false, BuildLoader};
 
-void BuildStart(engine::Scene&) { engine::Instantiate(kLoader); }
+void BuildStart(engine::Scene&) {
+    engine::Instantiate(kLoader);
+}
 
 }  // namespace
 
-void CreateLongLivedManagers() { engine::Instantiate(kLoader); }
+void CreateLongLivedManagers() {
+    engine::Instantiate(kLoader);
+}
 
 void RegisterStartScene() {
     engine::SceneManager::Register(RiloCore::Constants::ScenesNames::Start, BuildStart);

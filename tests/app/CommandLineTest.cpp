@@ -8,11 +8,12 @@ namespace {
 using farm::ParseCommandLine;
 
 TEST(CommandLine, TakesEveryOption) {
-    const auto parsed = ParseCommandLine({"--headless", "--scene", "Puzzle", "--autoplay", "--seconds", "90",
-                                          "--frames=30", "--fixed-dt", "--seed", "7", "--screen", "1280x720",
-                                          "--data-dir", "/tmp/d", "--lang", "he", "--region", "IL", "--platform",
-                                          "ios", "--mute", "--trace", "t.jsonl", "--screenshot", "a.png",
-                                          "--screenshot", "b.png@1.5"});
+    const auto parsed = ParseCommandLine(
+        {"--headless",  "--scene",      "Puzzle",   "--autoplay", "--seconds", "90",
+         "--frames=30", "--fixed-dt",   "--seed",   "7",          "--screen",  "1280x720",
+         "--data-dir",  "/tmp/d",       "--lang",   "he",         "--region",  "IL",
+         "--platform",  "ios",          "--mute",   "--trace",    "t.jsonl",   "--screenshot",
+         "a.png",       "--screenshot", "b.png@1.5"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const farm::Options& o = *parsed.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.fixedDt && o.mute);
@@ -35,9 +36,9 @@ TEST(CommandLine, TakesEveryOption) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--nonsense"},         {"--scene"},           {"--seconds", "-1"},     {"--seconds", "soon"},
-        {"--frames", "2.5"},    {"--screen", "big"},   {"--screen", "10x10"},   {"--platform", "windows"},
-        {"--screenshot", "@3"}, {"--seed", "-4"},      {"--headless=yes"},
+        {"--nonsense"},         {"--scene"},         {"--seconds", "-1"},   {"--seconds", "soon"},
+        {"--frames", "2.5"},    {"--screen", "big"}, {"--screen", "10x10"}, {"--platform", "windows"},
+        {"--screenshot", "@3"}, {"--seed", "-4"},    {"--headless=yes"},
     };
     for (const auto& args : bad) {
         const auto parsed = ParseCommandLine(args);
@@ -48,9 +49,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = farm::HelpText();
-    for (const char* option : {"--headless", "--scene", "--autoplay", "--seconds", "--frames", "--fixed-dt", "--seed",
-                               "--screen", "--data-dir", "--lang", "--region", "--platform", "--mute", "--trace",
-                               "--screenshot", "--help"}) {
+    for (const char* option :
+         {"--headless", "--scene", "--autoplay", "--seconds", "--frames", "--fixed-dt", "--seed", "--screen",
+          "--data-dir", "--lang", "--region", "--platform", "--mute", "--trace", "--screenshot", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 
 class PlaygroundScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         farm::InstallGameRuntime(w.world(), rasterizer);
         w.LoadScene("Playground");

@@ -16,7 +16,7 @@ namespace {
 
 // Runs the built program headless and reads what it left behind.
 class ProgramRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* binary = std::getenv("FARM_BINARY_DIR");
         ASSERT_NE(binary, nullptr);
@@ -27,8 +27,9 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     int Run(const std::string& arguments) {
-        const std::string command = program.string() + " " + arguments + " --data-dir " + (folder / "data").string() +
-                                    " > " + (folder / "out.txt").string() + " 2>&1";
+        const std::string command = program.string() + " " + arguments + " --data-dir " +
+                                    (folder / "data").string() + " > " + (folder / "out.txt").string() +
+                                    " 2>&1";
         return std::system(command.c_str());
     }
     std::vector<engine::Json> Trace() const {
@@ -54,8 +55,9 @@ protected:
 TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     const fs::path shot = folder / "out.png";
     const fs::path early = folder / "early.png";
-    ASSERT_EQ(Run("--headless --fixed-dt --scene Playground --frames 30 --screen 960x540 --screenshot " + shot.string() +
-                  " --screenshot " + early.string() + "@0.25 --trace " + (folder / "trace.jsonl").string()),
+    ASSERT_EQ(Run("--headless --fixed-dt --scene Playground --frames 30 --screen 960x540 --screenshot " +
+                  shot.string() + " --screenshot " + early.string() + "@0.25 --trace " +
+                  (folder / "trace.jsonl").string()),
               0);
     for (const fs::path& file : {shot, early}) {
         const auto image = engine::PngCodec::LoadPng(file.string());
@@ -102,9 +104,11 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                 ++starsPerGame.back();
             } else if (ev == "pref") {
                 lastPref[e["key"].AsString("")] = e["value"];
-                if (e["key"].AsString("") == "SelectSceneButtonIndexToFocusOn") focusIndices.push_back(e["value"].AsInt(-1));
+                if (e["key"].AsString("") == "SelectSceneButtonIndexToFocusOn")
+                    focusIndices.push_back(e["value"].AsInt(-1));
             } else if (ev == "log") {
-                EXPECT_EQ(e["level"].AsString(""), "info") << "seed " << seed << ": " << e["text"].AsString("");
+                EXPECT_EQ(e["level"].AsString(""), "info")
+                    << "seed " << seed << ": " << e["text"].AsString("");
             }
         }
         const std::vector<std::string> firstRound = {"Start",  "CompanySplash", "Home", "GameSelection",
@@ -132,7 +136,8 @@ TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
         const auto events = Trace();
         EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
         for (const auto& log : Of(events, "log")) {
-            EXPECT_EQ(log["level"].AsString(""), "info") << "seed " << seed << ": " << log["text"].AsString("");
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
         }
     }
 }

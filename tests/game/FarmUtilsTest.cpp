@@ -83,10 +83,14 @@ TEST(FarmUtilsTest, TheGameOverSceneComesOnTopOfTheGame) {
 
 TEST(GameTypeTest, EachGameIsNamedLikeItsScene) {
     const std::vector<std::pair<Farm::GameType, std::string>> games = {
-        {Farm::GameType::PassBridge, "PassBridge"},   {Farm::GameType::MatchTools, "MatchTools"},
-        {Farm::GameType::HideAndSeek, "HideAndSeek"}, {Farm::GameType::FixHouse, "FixHouse"},
-        {Farm::GameType::ClimbShapes, "ClimbShapes"}, {Farm::GameType::ClimbDownLogs, "ClimbDownLogs"},
-        {Farm::GameType::Crops, "Crops"},             {Farm::GameType::FixTractor, "FixTractor"},
+        {Farm::GameType::PassBridge, "PassBridge"},
+        {Farm::GameType::MatchTools, "MatchTools"},
+        {Farm::GameType::HideAndSeek, "HideAndSeek"},
+        {Farm::GameType::FixHouse, "FixHouse"},
+        {Farm::GameType::ClimbShapes, "ClimbShapes"},
+        {Farm::GameType::ClimbDownLogs, "ClimbDownLogs"},
+        {Farm::GameType::Crops, "Crops"},
+        {Farm::GameType::FixTractor, "FixTractor"},
         {Farm::GameType::Puzzle, "Puzzle"},
     };
     for (size_t i = 0; i < games.size(); ++i) {

@@ -30,7 +30,9 @@ std::filesystem::path Assets() {
     return std::filesystem::path(source ? source : ".") / "assets";
 }
 
-std::filesystem::path ArtFolder() { return Assets() / "Art/Characters/Farmer"; }
+std::filesystem::path ArtFolder() {
+    return Assets() / "Art/Characters/Farmer";
+}
 
 class FarmerCharacterTest : public ::testing::Test {
   protected:

@@ -71,11 +71,15 @@ TEST(GameBaseTest, TheSceneHasMusicAndItsAmbienceWhileItLives) {
         std::vector<int64_t> stopped;
     };
     const std::vector<Case> cases = {
-        {"default ambience", PlayAndLeave<DefaultGame>,
-         {"Farm Gameplay Music @100 0.7 loop", "Farm Gameplay BG @101 0.7 loop"}, {100, 101}},
+        {"default ambience",
+         PlayAndLeave<DefaultGame>,
+         {"Farm Gameplay Music @100 0.7 loop", "Farm Gameplay BG @101 0.7 loop"},
+         {100, 101}},
         {"no ambience", PlayAndLeave<QuietGame>, {"Farm Gameplay Music @100 0.7 loop"}, {100}},
-        {"its own ambience", PlayAndLeave<BirdsGame>,
-         {"Farm Gameplay Music @100 0.7 loop", "Birds @101 0.4 loop"}, {100, 101}},
+        {"its own ambience",
+         PlayAndLeave<BirdsGame>,
+         {"Farm Gameplay Music @100 0.7 loop", "Birds @101 0.4 loop"},
+         {100, 101}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -123,8 +123,7 @@ TEST_P(GameHudTest, EveryPartSitsOnTheScreenWhereAChildExpectsIt) {
     EXPECT_GT(grown.left, 0);
     EXPECT_LT(grown.right, width);
     EXPECT_LT(grown.top, height);
-    EXPECT_TRUE(grown.left > home.right || grown.top < home.bottom)
-        << "overlaps the home button";
+    EXPECT_TRUE(grown.left > home.right || grown.top < home.bottom) << "overlaps the home button";
 
     const Box blocker = WorldBox(scene.hud.clickBlocker);
     EXPECT_NEAR(blocker.left, 0, 1);
@@ -161,8 +160,8 @@ TEST_P(GameHudTest, StarsSitOnTheFillsThirdsAndTheSparklesRideItsEdge) {
 TEST_P(GameHudTest, TheFarmerHidesBelowTheScreenAndCheersInFullView) {
     const auto [width, height] = GetParam();
     GameHudScene scene(width, height);
-    GameObject* farmer = scene.hud.progressCharacter->GetComponentInChildren<engine::SkeletonAnimation>(true)
-                             ->gameObject();
+    GameObject* farmer =
+        scene.hud.progressCharacter->GetComponentInChildren<engine::SkeletonAnimation>(true)->gameObject();
     EXPECT_FALSE(farmer->activeSelf());
     EXPECT_LT(WorldBox(farmer).top, 0) << "hidden below the bottom edge";
 
@@ -188,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameHudTest,
                                            ScreenSize{2000, 1000}, ScreenSize{1080, 1920},
                                            ScreenSize{1080, 2340}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST(GameHudBlockerTest, TheActiveBlockerCatchesTapsMeantForThePlayfieldButNotForTheHomeButton) {

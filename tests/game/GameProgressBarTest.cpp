@@ -150,7 +150,7 @@ TEST_F(GameProgressBarTest, SnapShowsTheProgressAtOnceWithoutSoundOrMotion) {
         {0, {false, false, false}, 0, -230},
         {1, {true, false, false}, 1.0f / 3, -76.67f},
         {3, {true, true, true}, 1, 230},
-        {7, {true, true, true}, 1, 230},      // beyond the last stage: full
+        {7, {true, true, true}, 1, 230},       // beyond the last stage: full
         {-2, {false, false, false}, 0, -230},  // below the first: empty
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SoundFixture.h"
 #include "TestWorld.h"
+#include "core/SoundFixture.h"
 #include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Json.h"
@@ -22,9 +22,9 @@ class GameWorld : public farmtest::TestWorld {
         engine::TweenSystem::Install(world());
         engine::ui::UiRuntime::Install(world());
         farmtest::HeadlessAudioClock::Install(world());
-        for (const char* clip : {"Farm Gameplay Music", "Farm Gameplay BG", "Progress Bar Opt 1",
-                                 "First Star Opt 1", "Second Star Opt 1", "Third Star Opt 1",
-                                 "JohnnySuccess Opt 1", "Swipe Left", "Birds"})
+        for (const char* clip :
+             {"Farm Gameplay Music", "Farm Gameplay BG", "Progress Bar Opt 1", "First Star Opt 1",
+              "Second Star Opt 1", "Third Star Opt 1", "JohnnySuccess Opt 1", "Swipe Left", "Birds"})
             farmtest::AddToneClip("Sound", clip, 3.0);
         if (withSoundManager) {
             auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();

@@ -12,7 +12,9 @@ TestWorld::TestWorld(engine::WorldOptions options)
       trace_(std::make_unique<engine::TraceCapture>()),
       world_(std::make_unique<engine::World>(options)) {}
 
-void TestWorld::Step(int frames) { world_->StepFixed(frames); }
+void TestWorld::Step(int frames) {
+    world_->StepFixed(frames);
+}
 
 void TestWorld::Advance(double seconds) {
     const double end = engine::Time::time() + seconds - 1e-9;

@@ -11,7 +11,7 @@ namespace farmtest {
 
 // A headless world with the fixed 1/60 s step, capturing the log and the trace.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(engine::WorldOptions options = {});
 
     engine::World& world() { return *world_; }
@@ -24,7 +24,7 @@ public:
     engine::LogCapture& logs() { return *logs_; }
     engine::TraceCapture& trace() { return *trace_; }
 
-private:
+  private:
     std::unique_ptr<engine::LogCapture> logs_;
     std::unique_ptr<engine::TraceCapture> trace_;
     std::unique_ptr<engine::World> world_;

@@ -36,9 +36,12 @@ NamedInCode CollectFromSources() {
     // A literal first argument of a play call, a literal clip resource path, or a literal given to
     // a field or constant whose name ends by saying it is one sound (SHOW_SOUND, closeSoundName).
     static const std::regex play(R"re(\b(Play|PlayDelayed|PlayEvent|PlayConfingEvent)\s*\(\s*"([^"]+)")re");
-    static const std::regex clipPath(R"re(Load<\s*(?:engine::)?AudioClip\s*>\s*\(\s*"(?:RiloCore/)?Sound/([^"]+)")re");
-    static const std::regex named(R"re(\b\w*(?:Sound|Clip|Music)(?:Name|Id)?\s*(?:=|\{)\s*"([^"]+)")re", std::regex::icase);
-    static const std::regex eventNamed(R"re(\b\w*Event(?:Name)?\s*(?:=|\{)\s*"([^"]+)")re", std::regex::icase);
+    static const std::regex clipPath(
+        R"re(Load<\s*(?:engine::)?AudioClip\s*>\s*\(\s*"(?:RiloCore/)?Sound/([^"]+)")re");
+    static const std::regex named(R"re(\b\w*(?:Sound|Clip|Music)(?:Name|Id)?\s*(?:=|\{)\s*"([^"]+)")re",
+                                  std::regex::icase);
+    static const std::regex eventNamed(R"re(\b\w*Event(?:Name)?\s*(?:=|\{)\s*"([^"]+)")re",
+                                       std::regex::icase);
     NamedInCode found;
     for (const auto& entry : fs::recursive_directory_iterator(SourceDir() / "src")) {
         const std::string ext = entry.path().extension().string();
@@ -50,7 +53,8 @@ NamedInCode CollectFromSources() {
             const std::string call = (*it)[1];
             (call == "PlayEvent" || call == "PlayConfingEvent" ? found.events : found.clips).insert((*it)[2]);
         }
-        for (std::sregex_iterator it(text.begin(), text.end(), clipPath), end; it != end; ++it) found.clips.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), clipPath), end; it != end; ++it)
+            found.clips.insert((*it)[1]);
         for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
             const std::string name = (*it)[1];
             if (name.find('/') == std::string::npos) found.clips.insert(name);  // folders are not clips
@@ -76,8 +80,10 @@ TEST(SoundNamesInCode, EveryClipAndEventTheCodeNamesIsInTheLibrary) {
 
     const NamedInCode named = CollectFromSources();
     EXPECT_FALSE(named.clips.empty()) << "the collector found no sound names: is the source tree there?";
-    for (const auto& clip : named.clips) EXPECT_TRUE(library.count(clip)) << "clip \"" << clip << "\" is not in the library";
-    for (const auto& event : named.events) EXPECT_TRUE(events.contains(event)) << "event \"" << event << "\" is not in the table";
+    for (const auto& clip : named.clips)
+        EXPECT_TRUE(library.count(clip)) << "clip \"" << clip << "\" is not in the library";
+    for (const auto& event : named.events)
+        EXPECT_TRUE(events.contains(event)) << "event \"" << event << "\" is not in the table";
 }
 
 TEST(SoundNamesInCode, EveryClipTheSettingsNameIsInTheLibrary) {

@@ -20,7 +20,8 @@ std::vector<std::vector<Tap>> TapsAlong(int newSize, double start, double step, 
         const double low = start + i * step, high = low + step;
         for (int old = static_cast<int>(std::floor(low)); old < high; ++old) {
             const double weight = std::min(high, old + 1.0) - std::max(low, static_cast<double>(old));
-            if (weight > 1e-9) taps[static_cast<std::size_t>(i)].push_back({std::clamp(old, 0, oldSize - 1), weight});
+            if (weight > 1e-9)
+                taps[static_cast<std::size_t>(i)].push_back({std::clamp(old, 0, oldSize - 1), weight});
         }
     }
     return taps;
@@ -36,7 +37,8 @@ engine::Image ScaleToCover(const engine::Image& source, int width, int height) {
     engine::Image result(width, height);
     if (source.Empty() || result.Empty()) return result;
     // Old pixels per new pixel, the same on both axes; the smaller one is filled exactly.
-    const double step = std::min(static_cast<double>(source.Width()) / width, static_cast<double>(source.Height()) / height);
+    const double step =
+        std::min(static_cast<double>(source.Width()) / width, static_cast<double>(source.Height()) / height);
     const auto columns = TapsAlong(width, (source.Width() - width * step) / 2, step, source.Width());
     const auto rows = TapsAlong(height, (source.Height() - height * step) / 2, step, source.Height());
     for (int y = 0; y < height; ++y) {
@@ -55,7 +57,9 @@ engine::Image ScaleToCover(const engine::Image& source, int width, int height) {
                 }
             }
             if (alpha <= 0) continue;
-            result.Set(x, y, {ToByte(red / alpha), ToByte(green / alpha), ToByte(blue / alpha), ToByte(alpha / area)});
+            result.Set(
+                x, y,
+                {ToByte(red / alpha), ToByte(green / alpha), ToByte(blue / alpha), ToByte(alpha / area)});
         }
     }
     return result;

@@ -1,8 +1,8 @@
 // Turns a run of screenshots into a card preview: each one scaled and cropped to the card's size,
 // all of them written as one video file (engine/media/VideoHeader.h) that the game's video player
 // reads. For example, from a headless autoplay run of a game:
-//   farm --headless --fixed-dt --scene Puzzle --autoplay --screenshot f001.png@1 --screenshot f002.png@1.1 ...
-//   videorec --out assets/Videos/Puzzle.fvid --fps 10 --size 480x270 f*.png
+//   farm --headless --fixed-dt --scene Puzzle --autoplay --screenshot f001.png@1 --screenshot f002.png@1.1
+//   ... videorec --out assets/Videos/Puzzle.fvid --fps 10 --size 480x270 f*.png
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     engine::VideoWriter writer(options.fps);
     for (const std::string& path : options.frames) {
         const auto screenshot = engine::PngCodec::LoadPng(path);
-        if (!screenshot || !writer.AddFrame(videorec::ScaleToCover(*screenshot, options.width, options.height))) {
+        if (!screenshot ||
+            !writer.AddFrame(videorec::ScaleToCover(*screenshot, options.width, options.height))) {
             return 1;
         }
     }

@@ -38,7 +38,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::stri
     return StartEntry(Track(track), name, loop);
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::StartEntry(SkeletonTrack& track, std::string_view name, bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::StartEntry(SkeletonTrack& track, std::string_view name,
+                                                          bool loop) {
     SkeletonGraphic* rig = graphic();
     if (!rig) {
         Log::Error("Skeleton animation on [" + this->name() + "] has no skeleton graphic to play on");

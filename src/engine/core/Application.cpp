@@ -10,13 +10,27 @@ RuntimePlatform gPlatform = RuntimePlatform::Android;
 int gTargetFrameRate = -1;
 }  // namespace
 
-RuntimePlatform Application::platform() { return gPlatform; }
-void Application::SetPlatform(RuntimePlatform platform) { gPlatform = platform; }
-int Application::targetFrameRate() { return gTargetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { gTargetFrameRate = fps; }
-std::string Application::persistentDataPath() { return DataFolder::Get().string(); }
-void Application::Quit() { World::current().RequestQuit(); }
-bool Application::isQuitting() { return World::exists() && World::current().quitRequested(); }
+RuntimePlatform Application::platform() {
+    return gPlatform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    gPlatform = platform;
+}
+int Application::targetFrameRate() {
+    return gTargetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    gTargetFrameRate = fps;
+}
+std::string Application::persistentDataPath() {
+    return DataFolder::Get().string();
+}
+void Application::Quit() {
+    World::current().RequestQuit();
+}
+bool Application::isQuitting() {
+    return World::exists() && World::current().quitRequested();
+}
 
 Event<>& Application::lowMemory() {
     static Event<> event;

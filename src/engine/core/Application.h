@@ -10,7 +10,7 @@ enum class RuntimePlatform { Android, IPhonePlayer, LinuxEditor };
 
 // Facts and requests about the running program.
 class Application {
-public:
+  public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor() { return platform() == RuntimePlatform::LinuxEditor; }

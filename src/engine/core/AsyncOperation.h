@@ -8,7 +8,7 @@ namespace engine {
 
 // Progress of an asynchronous scene load or unload. It completes at the end of a later frame.
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(int64_t readyFrame) : readyFrame_(readyFrame) {}
 
     bool isDone() const { return done_; }
@@ -21,7 +21,7 @@ public:
     int64_t readyFrame() const { return readyFrame_; }
     void MarkDone();
 
-private:
+  private:
     int64_t readyFrame_;
     bool done_ = false;
 };

@@ -20,13 +20,29 @@ double Clock::realtimeSinceStartup() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
 }
 
-double Time::deltaTime() { return World::current().clock().deltaTime(); }
-double Time::unscaledDeltaTime() { return World::current().clock().unscaledDeltaTime(); }
-double Time::time() { return World::current().clock().time(); }
-double Time::unscaledTime() { return World::current().clock().unscaledTime(); }
-double Time::realtimeSinceStartup() { return World::current().clock().realtimeSinceStartup(); }
-int64_t Time::frameCount() { return World::current().clock().frameCount(); }
-double Time::timeScale() { return World::current().clock().timeScale(); }
-void Time::SetTimeScale(double scale) { World::current().clock().SetTimeScale(scale); }
+double Time::deltaTime() {
+    return World::current().clock().deltaTime();
+}
+double Time::unscaledDeltaTime() {
+    return World::current().clock().unscaledDeltaTime();
+}
+double Time::time() {
+    return World::current().clock().time();
+}
+double Time::unscaledTime() {
+    return World::current().clock().unscaledTime();
+}
+double Time::realtimeSinceStartup() {
+    return World::current().clock().realtimeSinceStartup();
+}
+int64_t Time::frameCount() {
+    return World::current().clock().frameCount();
+}
+double Time::timeScale() {
+    return World::current().clock().timeScale();
+}
+void Time::SetTimeScale(double scale) {
+    World::current().clock().SetTimeScale(scale);
+}
 
 }  // namespace engine

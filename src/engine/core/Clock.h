@@ -7,7 +7,7 @@ namespace engine {
 
 // The world's notion of time, advanced once at the start of every frame.
 class Clock {
-public:
+  public:
     explicit Clock(bool fixedStep);
 
     void BeginFrame(double unscaledDelta);
@@ -23,7 +23,7 @@ public:
     double timeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
-private:
+  private:
     bool fixedStep_;
     std::chrono::steady_clock::time_point startedAt_;
     double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0, timeScale_ = 1;

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return owner_->transform(); }
+Transform* Component::transform() const {
+    return owner_->transform();
+}
 
-RectTransform* Component::rectTransform() const { return owner_->rectTransform(); }
+RectTransform* Component::rectTransform() const {
+    return owner_->rectTransform();
+}
 
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -17,16 +23,24 @@ void Component::SetEnabled(bool enabled) {
     World::current().lifecycle().ComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     return World::current().routines().Start(this, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { World::current().routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    World::current().routines().Stop(handle);
+}
 
-void Component::StopRoutine(std::string_view name) { World::current().routines().StopNamed(this, name); }
+void Component::StopRoutine(std::string_view name) {
+    World::current().routines().StopNamed(this, name);
+}
 
-void Component::StopAllRoutines() { World::current().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    World::current().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class RectTransform;
 // Behaviour attached to a GameObject. The runtime calls the lifecycle steps in the documented order;
 // derived classes override the ones they need.
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;
     RectTransform* rectTransform() const;
@@ -38,7 +38,7 @@ public:
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -50,7 +50,7 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnLowMemory() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Lifecycle;
     friend class RoutineScheduler;

@@ -26,7 +26,8 @@ std::string Transformed(std::string text, int (*change)(int)) {
 }
 
 bool IsLetters(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 }  // namespace
 

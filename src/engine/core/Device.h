@@ -7,7 +7,7 @@ namespace engine {
 // What the device says about its user: language and region, from the command line or else the
 // locale environment (LC_ALL, LC_MESSAGES, LANG such as "he_IL.UTF-8").
 class Device {
-public:
+  public:
     // Two-letter lower-case language code, "en" when nothing is known.
     static std::string language();
     // Two-letter upper-case region code, empty when nothing is known.

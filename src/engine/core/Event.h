@@ -9,7 +9,7 @@ namespace engine {
 // A multicast callback list. Listeners added or removed while it is raised take effect next time.
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using Token = int;
 
@@ -31,7 +31,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<Token, Listener>> listeners_;
     Token lastToken_ = 0;
 };

@@ -65,9 +65,13 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

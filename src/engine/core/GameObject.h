@@ -16,7 +16,7 @@ class Scene;
 
 // A node of the scene tree: a name, an active flag, ordered children and components, and a transform.
 class GameObject : public Object {
-public:
+  public:
     // A new object with a plain transform (or a rectangle with CreateUI). Without a parent it becomes a
     // root of the scene being built, or else of the active scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -54,7 +54,7 @@ public:
     GameObject* parent() const { return parent_; }
     bool destroyPending() const { return destroyPending_; }
 
-private:
+  private:
     friend class Transform;
     friend class Lifecycle;
     friend class SceneManager;

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-int64_t Lifecycle::currentFrame() const { return routines_.clock().frameCount(); }
+int64_t Lifecycle::currentFrame() const {
+    return routines_.clock().frameCount();
+}
 
 void Lifecycle::MarkBuilding(GameObject& object) {
     object.building_ = true;

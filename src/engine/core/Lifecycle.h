@@ -18,7 +18,7 @@ class SceneSystem;
 // Runs the component lifecycle: creation and enable steps on activation, the first-frame step,
 // update passes in hierarchy order, and deferred destruction.
 class Lifecycle {
-public:
+  public:
     explicit Lifecycle(RoutineScheduler& routines) : routines_(routines) {}
     void SetScenes(SceneSystem* scenes) { scenes_ = scenes; }
 
@@ -49,7 +49,7 @@ public:
     void SendApplicationFocus(bool focused);
     void SendLowMemory();
 
-private:
+  private:
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void DestroySteps(GameObject& object);

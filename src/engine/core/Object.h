@@ -6,7 +6,7 @@ namespace engine {
 
 // Base of everything a Ref can point to: carries the token that tells handles the target is gone.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -14,7 +14,7 @@ public:
 
     const std::shared_ptr<bool>& lifeToken() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

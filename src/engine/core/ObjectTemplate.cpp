@@ -9,7 +9,8 @@
 namespace engine {
 
 namespace {
-GameObject* Build(const ObjectTemplate& objectTemplate, Transform* parent, const Vector3* position, float rotation) {
+GameObject* Build(const ObjectTemplate& objectTemplate, Transform* parent, const Vector3* position,
+                  float rotation) {
     Lifecycle& lifecycle = World::current().lifecycle();
     lifecycle.BeginBuild();
     GameObject* root = objectTemplate.ui ? GameObject::CreateUI(objectTemplate.name, parent)
@@ -41,6 +42,8 @@ void Destroy(Component* component) {
     if (component) World::current().lifecycle().ScheduleDestroy(*component);
 }
 
-void DontDestroyOnLoad(GameObject* object) { SceneManager::DontDestroyOnLoad(object); }
+void DontDestroyOnLoad(GameObject* object) {
+    SceneManager::DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

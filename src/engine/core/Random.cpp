@@ -11,7 +11,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomSource::Seed(uint64_t seed) {
@@ -40,9 +42,13 @@ uint64_t RandomSource::Below(uint64_t bound) {
     return r % bound;
 }
 
-double RandomSource::Unit() { return static_cast<double>(Next() >> 11) / static_cast<double>((1ULL << 53) - 1); }
+double RandomSource::Unit() {
+    return static_cast<double>(Next() >> 11) / static_cast<double>((1ULL << 53) - 1);
+}
 
-void Random::InitState(uint64_t seed) { World::current().random().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    World::current().random().Seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -54,6 +60,8 @@ float Random::Range(float min, float max) {
     return min + static_cast<float>(World::current().random().Unit()) * (max - min);
 }
 
-float Random::value() { return static_cast<float>(World::current().random().Unit()); }
+float Random::value() {
+    return static_cast<float>(World::current().random().Unit());
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // The shared random source of the current world; seedable for reproducible runs.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     // An integer in [min, max); min when the range is empty.
     static int Range(int min, int max);
@@ -18,7 +18,7 @@ public:
 
 // A small, portable generator (splitmix64 seeding a xoshiro256**), so a seed gives the same game everywhere.
 class RandomSource {
-public:
+  public:
     explicit RandomSource(uint64_t seed = 0) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t Next();
@@ -26,7 +26,7 @@ public:
     uint64_t Below(uint64_t bound);
     double Unit();  // [0, 1]
 
-private:
+  private:
     uint64_t s_[4] = {};
 };
 

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-const RectTransform* RectTransform::parentRect() const { return dynamic_cast<const RectTransform*>(parent()); }
+const RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<const RectTransform*>(parent());
+}
 
 RectTransform::AnchorFrame RectTransform::ComputeAnchorFrame() const {
     const RectTransform* p = parentRect();

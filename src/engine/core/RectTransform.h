@@ -9,7 +9,7 @@ namespace engine {
 // A transform that lays out a rectangle against its parent's rectangle, the way UI objects do.
 // Without a rectangle parent the rectangle is just sizeDelta around the pivot.
 class RectTransform : public Transform {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -27,7 +27,7 @@ public:
     // Stretch over the whole parent rectangle.
     void StretchToParent();
 
-private:
+  private:
     struct AnchorFrame {
         Vector2 reference;  // where the pivot sits when anchoredPosition is zero
         Vector2 size;

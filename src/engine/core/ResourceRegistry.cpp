@@ -32,7 +32,8 @@ std::shared_ptr<void> ResourceRegistry::LoadAny(std::type_index type, std::strin
     if (loader == loaders_.end()) return nullptr;
     for (const auto& file : entry.files) {
         const auto& extensions = loader->second.extensions;
-        if (std::find(extensions.begin(), extensions.end(), LowerExtension(file)) == extensions.end()) continue;
+        if (std::find(extensions.begin(), extensions.end(), LowerExtension(file)) == extensions.end())
+            continue;
         if (auto asset = loader->second.load(file, it->first)) {
             entry.assets[type] = asset;
             return asset;
@@ -46,13 +47,15 @@ std::vector<std::string> ResourceRegistry::PathsUnder(std::string_view folder) c
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     std::vector<std::string> paths;
-    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix); ++it) {
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix);
+         ++it) {
         paths.push_back(it->first);
     }
     return paths;
 }
 
-void ResourceRegistry::AddLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader loader) {
+void ResourceRegistry::AddLoader(std::type_index type, std::vector<std::string> extensions,
+                                 AnyLoader loader) {
     loaders_[type] = Loader{std::move(extensions), std::move(loader)};
 }
 
@@ -73,6 +76,8 @@ void ResourceRegistry::Mount(const std::filesystem::path& root) {
     }
 }
 
-bool ResourceRegistry::Exists(std::string_view path) const { return entries_.find(path) != entries_.end(); }
+bool ResourceRegistry::Exists(std::string_view path) const {
+    return entries_.find(path) != entries_.end();
+}
 
 }  // namespace engine

@@ -16,8 +16,9 @@ namespace engine {
 // mounted folders and made by the loader registered for their type and file extension. Loaded assets
 // are kept; a path that failed to load is not tried again.
 class ResourceRegistry {
-public:
-    using AnyLoader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path)>;
+  public:
+    using AnyLoader =
+        std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path)>;
 
     void AddAny(std::type_index type, std::string path, std::shared_ptr<void> asset);
     std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
@@ -27,7 +28,7 @@ public:
     void Mount(const std::filesystem::path& root);
     bool Exists(std::string_view path) const;
 
-private:
+  private:
     struct Entry {
         std::map<std::type_index, std::shared_ptr<void>> assets;
         std::set<std::type_index> failed;

@@ -14,7 +14,7 @@ namespace engine {
 
 // Static access to the current world's resources. A miss returns null; the caller logs.
 class Resources {
-public:
+  public:
     template <class T>
     static void Add(std::string path, std::shared_ptr<T> asset) {
         registry().AddAny(typeid(T), std::move(path), std::move(asset));
@@ -33,17 +33,19 @@ public:
         return out;
     }
     template <class T>
-    static void AddLoader(std::vector<std::string> extensions,
-                          std::function<std::shared_ptr<T>(const std::filesystem::path&, const std::string&)> load) {
-        registry().AddLoader(typeid(T), std::move(extensions),
-                             [load = std::move(load)](const std::filesystem::path& file, const std::string& path) {
-                                 return std::static_pointer_cast<void>(load(file, path));
-                             });
+    static void AddLoader(
+        std::vector<std::string> extensions,
+        std::function<std::shared_ptr<T>(const std::filesystem::path&, const std::string&)> load) {
+        registry().AddLoader(
+            typeid(T), std::move(extensions),
+            [load = std::move(load)](const std::filesystem::path& file, const std::string& path) {
+                return std::static_pointer_cast<void>(load(file, path));
+            });
     }
     static void Mount(const std::filesystem::path& root) { registry().Mount(root); }
     static bool Exists(std::string_view path) { return registry().Exists(path); }
 
-private:
+  private:
     static ResourceRegistry& registry();
 };
 

@@ -9,14 +9,18 @@
 namespace engine {
 
 namespace {
-const Clock& CurrentClock() { return World::current().clock(); }
+const Clock& CurrentClock() {
+    return World::current().clock();
+}
 
 void Suspend(Routine::Handle h, RoutineWait::Kind kind, double until = 0, std::function<bool()> ready = {}) {
     h.promise().Wait(RoutineWait{kind, 0, until, std::move(ready), 0});
 }
 }  // namespace
 
-bool RoutineHandle::isDone() const { return !World::exists() || World::current().routines().IsDone(id_); }
+bool RoutineHandle::isDone() const {
+    return !World::exists() || World::current().routines().IsDone(id_);
+}
 
 void Routine::promise_type::unhandled_exception() noexcept {
     Log::Error("A routine threw an exception; routines must not throw");
@@ -41,7 +45,8 @@ Routine::~Routine() {
 }
 
 bool Routine::Awaiter::await_suspend(Handle awaiting) {
-    const RoutineHandle started = World::current().routines().Start(awaiting.promise().host, std::move(routine), {});
+    const RoutineHandle started =
+        World::current().routines().Start(awaiting.promise().host, std::move(routine), {});
     if (started.isDone()) return false;
     awaiting.promise().Wait(RoutineWait{RoutineWait::Kind::Routine, 0, 0, {}, started.id()});
     return true;
@@ -55,9 +60,13 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Suspend(h, RoutineWait::Kind::RealtimeSeconds, CurrentClock().realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::Kind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, RoutineWait::Kind::NextFrame);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::Kind::EndOfFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, RoutineWait::Kind::EndOfFrame);
+}
 
 bool WaitUntil::await_ready() {
     if ((*condition_)() != expected_) return false;

@@ -15,8 +15,8 @@ struct RoutineState;
 struct RoutineWait {
     enum class Kind { Running, Seconds, RealtimeSeconds, NextFrame, Until, EndOfFrame, Routine };
     Kind kind = Kind::Running;
-    int64_t frame = 0;   // the frame in which the wait began
-    double until = 0;    // for the timed waits
+    int64_t frame = 0;  // the frame in which the wait began
+    double until = 0;   // for the timed waits
     std::function<bool()> ready;
     uint64_t other = 0;  // the routine waited for
 };
@@ -24,7 +24,7 @@ struct RoutineWait {
 // A handle to a started routine (0 when the start failed). Awaiting it waits for the routine's end.
 // Awaitables own nothing that needs destroying: GCC 12 may destroy a co_await's temporary twice.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(uint64_t id) : id_(id) {}
     bool valid() const { return id_ != 0; }
@@ -39,18 +39,20 @@ public:
     }
     void await_resume() const {}
 
-private:
+  private:
     uint64_t id_ = 0;
 };
 
 // The return type of every routine: `Routine Blink() { co_await WaitForSeconds(0.3); ... }`.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         Component* host = nullptr;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,7 +78,7 @@ public:
     };
     Awaiter operator co_await() && { return Awaiter{*this}; }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -115,14 +117,14 @@ struct EndOfFrame {
 // Goes on at once when the condition already holds; otherwise checks it once a frame. The condition
 // lives on the heap until the wait takes it over, so the awaiter itself is trivially destructible.
 class WaitUntil {
-public:
+  public:
     explicit WaitUntil(std::function<bool()> condition, bool expected = true)
         : condition_(new std::function<bool()>(std::move(condition))), expected_(expected) {}
     bool await_ready();
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::function<bool()>* condition_;
     bool expected_;
 };

@@ -76,7 +76,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
     }
 }
 
-bool RoutineScheduler::IsDone(uint64_t id) const { return byId_.find(id) == byId_.end(); }
+bool RoutineScheduler::IsDone(uint64_t id) const {
+    return byId_.find(id) == byId_.end();
+}
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     const auto found = byId_.find(handle.id());
@@ -139,12 +141,14 @@ void RoutineScheduler::RunEndOfFramePhase() {
     const int64_t frame = clock_.frameCount();
     std::vector<std::shared_ptr<RoutineState>> due;
     for (const auto& state : routines_) {
-        if (!state->finished && state->wait.kind == RoutineWait::Kind::EndOfFrame && state->wait.frame <= frame) {
+        if (!state->finished && state->wait.kind == RoutineWait::Kind::EndOfFrame &&
+            state->wait.frame <= frame) {
             due.push_back(state);
         }
     }
     for (const auto& state : due) {
-        if (!state->finished && !state->running && state->wait.kind == RoutineWait::Kind::EndOfFrame) Resume(state);
+        if (!state->finished && !state->running && state->wait.kind == RoutineWait::Kind::EndOfFrame)
+            Resume(state);
     }
     Compact();
 }

@@ -26,7 +26,7 @@ struct RoutineState {
 
 // Resumes routines in start order once a frame, and at the end of the frame for end-of-frame waits.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
 
@@ -43,7 +43,7 @@ public:
     const Clock& clock() const { return clock_; }
     size_t activeCount() const { return routines_.size(); }
 
-private:
+  private:
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(RoutineState& state);
     bool IsReady(const RoutineState& state) const;
@@ -51,7 +51,7 @@ private:
 
     const Clock& clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // in start order
-    std::unordered_map<uint64_t, RoutineState*> byId_;      // the same, unfinished ones only
+    std::unordered_map<uint64_t, RoutineState*> byId_;     // the same, unfinished ones only
     uint64_t nextId_ = 1;
 };
 

@@ -14,7 +14,7 @@ enum class LoadSceneMode { Single, Additive };
 
 // A loaded scene: its name, build index and root objects, in order.
 class Scene : public Object {
-public:
+  public:
     Scene(std::string name, int buildIndex);
     ~Scene() override;
 
@@ -24,7 +24,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class SceneSystem;

@@ -7,20 +7,33 @@
 namespace engine {
 
 namespace {
-SceneSystem& Scenes() { return World::current().scenes(); }
+SceneSystem& Scenes() {
+    return World::current().scenes();
+}
 
 std::string NameForIndex(int buildIndex) {
     const std::string name = SceneManager::NameOfBuildIndex(buildIndex);
-    if (name.empty()) Log::Error("Scene with build index [" + std::to_string(buildIndex) + "] is not in the build list");
+    if (name.empty())
+        Log::Error("Scene with build index [" + std::to_string(buildIndex) + "] is not in the build list");
     return name;
 }
 }  // namespace
 
-void SceneManager::Register(std::string name, SceneRecipe recipe) { Scenes().Register(std::move(name), std::move(recipe)); }
-bool SceneManager::IsRegistered(std::string_view name) { return Scenes().IsRegistered(name); }
-void SceneManager::SetBuildList(std::vector<std::string> names) { Scenes().SetBuildList(std::move(names)); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Scenes().buildList().size()); }
-int SceneManager::BuildIndexOf(std::string_view name) { return Scenes().BuildIndexOf(name); }
+void SceneManager::Register(std::string name, SceneRecipe recipe) {
+    Scenes().Register(std::move(name), std::move(recipe));
+}
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Scenes().IsRegistered(name);
+}
+void SceneManager::SetBuildList(std::vector<std::string> names) {
+    Scenes().SetBuildList(std::move(names));
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Scenes().buildList().size());
+}
+int SceneManager::BuildIndexOf(std::string_view name) {
+    return Scenes().BuildIndexOf(name);
+}
 
 std::string SceneManager::NameOfBuildIndex(int index) {
     const auto& list = Scenes().buildList();
@@ -45,14 +58,20 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return name.empty() ? nullptr : LoadSceneAsync(name, mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) { return Scenes().RequestUnload(scene); }
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+    return Scenes().RequestUnload(scene);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     return Scenes().RequestUnload(GetSceneByName(name));
 }
 
-Scene* SceneManager::GetActiveScene() { return Scenes().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return Scenes().SetActive(scene); }
+Scene* SceneManager::GetActiveScene() {
+    return Scenes().activeScene();
+}
+bool SceneManager::SetActiveScene(Scene* scene) {
+    return Scenes().SetActive(scene);
+}
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (const auto& scene : Scenes().loaded()) {
@@ -61,7 +80,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(Scenes().loaded().size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Scenes().loaded().size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     const auto& loaded = Scenes().loaded();
@@ -82,8 +103,14 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     root->MoveToScene(&persistent);
 }
 
-Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return Scenes().sceneLoaded; }
-Event<Scene*>& SceneManager::sceneUnloaded() { return Scenes().sceneUnloaded; }
-Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return Scenes().activeSceneChanged; }
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return Scenes().sceneLoaded;
+}
+Event<Scene*>& SceneManager::sceneUnloaded() {
+    return Scenes().sceneUnloaded;
+}
+Event<Scene*, Scene*>& SceneManager::activeSceneChanged() {
+    return Scenes().activeSceneChanged;
+}
 
 }  // namespace engine

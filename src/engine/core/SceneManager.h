@@ -21,7 +21,7 @@ using SceneRecipe = std::function<void(Scene&)>;
 // Scene loading of the current world. Loads complete at the end of the frame (at once) or of a later
 // frame (asynchronously); the loaded and unloaded notices follow.
 class SceneManager {
-public:
+  public:
     static void Register(std::string name, SceneRecipe recipe);
     static bool IsRegistered(std::string_view name);
     // The build list fixes the indices of scenes.
@@ -35,7 +35,8 @@ public:
     // Null (and a logged error) when the scene is unknown.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 

@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-const char* ModeName(LoadSceneMode mode) { return mode == LoadSceneMode::Single ? "single" : "additive"; }
+const char* ModeName(LoadSceneMode mode) {
+    return mode == LoadSceneMode::Single ? "single" : "additive";
+}
 }  // namespace
 
 SceneSystem::SceneSystem(Lifecycle& lifecycle)
@@ -23,16 +25,21 @@ SceneSystem::SceneSystem(Lifecycle& lifecycle)
 
 SceneSystem::~SceneSystem() = default;
 
-void SceneSystem::Register(std::string name, SceneRecipe recipe) { recipes_[std::move(name)] = std::move(recipe); }
+void SceneSystem::Register(std::string name, SceneRecipe recipe) {
+    recipes_[std::move(name)] = std::move(recipe);
+}
 
-bool SceneSystem::IsRegistered(std::string_view name) const { return recipes_.find(name) != recipes_.end(); }
+bool SceneSystem::IsRegistered(std::string_view name) const {
+    return recipes_.find(name) != recipes_.end();
+}
 
 int SceneSystem::BuildIndexOf(std::string_view name) const {
     const auto it = std::find(buildList_.begin(), buildList_.end(), name);
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
 }
 
-std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(std::string_view name, LoadSceneMode mode, bool async) {
+std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(std::string_view name, LoadSceneMode mode,
+                                                         bool async) {
     if (!IsRegistered(name)) {
         Log::Error("Scene [" + std::string(name) + "] couldn't be loaded because it is not registered");
         return nullptr;
@@ -45,7 +52,8 @@ std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(std::string_view name, 
 }
 
 std::shared_ptr<AsyncOperation> SceneSystem::RequestUnload(Scene* scene) {
-    const bool loaded = std::any_of(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
+    const bool loaded =
+        std::any_of(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
     if (!scene || !loaded) {
         Log::Error("Scene to unload is not loaded");
         return nullptr;
@@ -116,7 +124,8 @@ void SceneSystem::Unload(Scene* scene) {
 }
 
 bool SceneSystem::SetActive(Scene* scene) {
-    const bool loaded = std::any_of(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
+    const bool loaded =
+        std::any_of(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
     if (!loaded) return false;
     Scene* previous = active_;
     active_ = scene;

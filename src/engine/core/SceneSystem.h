@@ -14,7 +14,7 @@ class Lifecycle;
 
 // The world's scenes: recipes, the build list, the loaded scenes and the queue of pending loads.
 class SceneSystem {
-public:
+  public:
     explicit SceneSystem(Lifecycle& lifecycle);
     ~SceneSystem();
 
@@ -44,7 +44,7 @@ public:
     Event<Scene*> sceneUnloaded;
     Event<Scene*, Scene*> activeSceneChanged;
 
-private:
+  private:
     struct Pending {
         std::string name;  // empty for an unload
         LoadSceneMode mode;

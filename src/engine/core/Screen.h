@@ -12,7 +12,7 @@ struct ScreenState {
 
 // The size of the screen the game is drawn on; the window backend keeps it current.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();

@@ -7,7 +7,7 @@ enum class FramePhase { Input, Tweens, Triggers, Layout, Render, FrameEnd };
 
 // A part of the runtime that does work in one or more phases of every frame.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void RunPhase(FramePhase phase) = 0;
 };

@@ -9,16 +9,17 @@
 namespace engine {
 
 void RegisterTextAssetLoader() {
-    Resources::AddLoader<TextAsset>({".json", ".txt"}, [](const std::filesystem::path& file, const std::string& path) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            Log::Error("Text resource [" + file.string() + "] can't be read");
-            return std::shared_ptr<TextAsset>();
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        return std::make_shared<TextAsset>(TextAsset{path, text.str()});
-    });
+    Resources::AddLoader<TextAsset>({".json", ".txt"},
+                                    [](const std::filesystem::path& file, const std::string& path) {
+                                        std::ifstream in(file, std::ios::binary);
+                                        if (!in) {
+                                            Log::Error("Text resource [" + file.string() + "] can't be read");
+                                            return std::shared_ptr<TextAsset>();
+                                        }
+                                        std::ostringstream text;
+                                        text << in.rdbuf();
+                                        return std::make_shared<TextAsset>(TextAsset{path, text.str()});
+                                    });
 }
 
 }  // namespace engine

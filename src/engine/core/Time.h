@@ -6,7 +6,7 @@ namespace engine {
 
 // Frame time of the current world. Game time is kept in double so that waits end on exact frames.
 class Time {
-public:
+  public:
     static double deltaTime();
     static double unscaledDeltaTime();
     static double time();

@@ -63,7 +63,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return {p.x, p.y, world.z - position().z};
 }
 
-Vector2 Transform::TransformVector(Vector2 local) const { return localToWorld().ApplyVector(local); }
+Vector2 Transform::TransformVector(Vector2 local) const {
+    return localToWorld().ApplyVector(local);
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->parent_;
@@ -116,7 +118,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject()->children_;
@@ -144,9 +148,13 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(owned));
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent()) {

@@ -9,7 +9,7 @@ namespace engine {
 
 // Position, z rotation (degrees) and scale of an object relative to its parent.
 class Transform : public Component {
-public:
+  public:
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
     float localRotation() const { return localRotation_; }
@@ -42,7 +42,7 @@ public:
     // A child by name, or a path of names separated by '/'; inactive children included.
     Transform* Find(std::string_view path) const;
 
-private:
+  private:
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_ = Vector3::one();

@@ -42,9 +42,13 @@ World::~World() {
     PointTraceAt(previous_);
 }
 
-World& World::current() { return *gCurrent; }
+World& World::current() {
+    return *gCurrent;
+}
 
-bool World::exists() { return gCurrent != nullptr; }
+bool World::exists() {
+    return gCurrent != nullptr;
+}
 
 System& World::AddSystem(std::unique_ptr<System> system, std::initializer_list<FramePhase> phases) {
     systems_.push_back({std::move(system), phases});
@@ -83,13 +87,19 @@ void World::StepFixed(int frames) {
     for (int i = 0; i < frames; ++i) Step(Time::kFixedStep);
 }
 
-void World::SendApplicationPause(bool paused) { lifecycle_.SendApplicationPause(paused); }
-void World::SendApplicationFocus(bool focused) { lifecycle_.SendApplicationFocus(focused); }
+void World::SendApplicationPause(bool paused) {
+    lifecycle_.SendApplicationPause(paused);
+}
+void World::SendApplicationFocus(bool focused) {
+    lifecycle_.SendApplicationFocus(focused);
+}
 void World::SendLowMemory() {
     lifecycle_.SendLowMemory();
     Application::lowMemory().Invoke();
 }
 
-ResourceRegistry& Resources::registry() { return World::current().resources(); }
+ResourceRegistry& Resources::registry() {
+    return World::current().resources();
+}
 
 }  // namespace engine

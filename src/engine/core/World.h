@@ -26,7 +26,7 @@ struct WorldOptions {
 // One running game: scenes, objects, time, routines and the systems of the frame. The newest world is
 // the current one, which the static facades (Time, Random, SceneManager, ...) speak to.
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -64,7 +64,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     void RunSystems(FramePhase phase);
 
     World* previous_;

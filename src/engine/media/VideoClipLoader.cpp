@@ -9,9 +9,10 @@ namespace engine {
 
 void RegisterVideoClipLoader() {
     // Nothing is read here: a damaged file is reported once, by the player that prepares it.
-    Resources::AddLoader<VideoClip>({".fvid"}, [](const std::filesystem::path& file, const std::string& path) {
-        return std::make_shared<VideoClip>(VideoClip{path, file});
-    });
+    Resources::AddLoader<VideoClip>({".fvid"},
+                                    [](const std::filesystem::path& file, const std::string& path) {
+                                        return std::make_shared<VideoClip>(VideoClip{path, file});
+                                    });
 }
 
 }  // namespace engine

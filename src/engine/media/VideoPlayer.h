@@ -63,7 +63,7 @@ class VideoPlayer : public Component {
 
     State state_ = State::Idle;
     bool wantsToPlay_ = false;
-    std::int64_t askedInFrame_ = 0;    // Prepare or Play: nothing moves before the next frame
+    std::int64_t askedInFrame_ = 0;  // Prepare or Play: nothing moves before the next frame
     std::shared_ptr<const VideoClip> preparedClip_;
     std::unique_ptr<VideoReader> reader_;
     std::shared_ptr<Texture> texture_;

@@ -73,14 +73,14 @@ VideoWriter::VideoWriter(double fps)
 bool VideoWriter::AddFrame(const Image& frame) {
     if (frame.Empty() || frame.Width() > static_cast<int>(VideoHeader::kMaxSide) ||
         frame.Height() > static_cast<int>(VideoHeader::kMaxSide)) {
-        Log::Error("VideoWriter: a frame must be 1 to 4096 pixels a side, not [" + std::to_string(frame.Width()) +
-                   "x" + std::to_string(frame.Height()) + "]");
+        Log::Error("VideoWriter: a frame must be 1 to 4096 pixels a side, not [" +
+                   std::to_string(frame.Width()) + "x" + std::to_string(frame.Height()) + "]");
         return false;
     }
     if (!frames_.empty() && (frame.Width() != width_ || frame.Height() != height_)) {
-        Log::Error("VideoWriter: frame [" + std::to_string(frames_.size()) + "] is " + std::to_string(frame.Width()) +
-                   "x" + std::to_string(frame.Height()) + ", not " + std::to_string(width_) + "x" +
-                   std::to_string(height_));
+        Log::Error("VideoWriter: frame [" + std::to_string(frames_.size()) + "] is " +
+                   std::to_string(frame.Width()) + "x" + std::to_string(frame.Height()) + ", not " +
+                   std::to_string(width_) + "x" + std::to_string(height_));
         return false;
     }
     std::vector<std::uint8_t> png = EncodePng(frame);
@@ -122,7 +122,8 @@ bool VideoWriter::Save(const std::filesystem::path& file) const {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
         for (const auto& frame : frames_) {
-            out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+            out.write(reinterpret_cast<const char*>(frame.data()),
+                      static_cast<std::streamsize>(frame.size()));
         }
         out.flush();
         if (!out) {

@@ -15,7 +15,8 @@ void RegisterSpriteLoader(SvgRasterizer& rasterizer) {
             if (file.extension() == ".png") {
                 sprite->image = PngCodec::LoadPng(file.string());
                 if (!sprite->image) return std::shared_ptr<Sprite>();
-                sprite->size = {static_cast<float>(sprite->image->Width()), static_cast<float>(sprite->image->Height())};
+                sprite->size = {static_cast<float>(sprite->image->Width()),
+                                static_cast<float>(sprite->image->Height())};
                 return sprite;
             }
             const auto natural = rasterizer.NaturalSize(file.string());

@@ -33,16 +33,26 @@ float BounceOut(float t) {
 
 float In(Family family, float t) {
     switch (family) {
-        case Family::Quad: return t * t;
-        case Family::Cubic: return t * t * t;
-        case Family::Quart: return t * t * t * t;
-        case Family::Quint: return t * t * t * t * t;
-        case Family::Sine: return 1 - std::cos(t * kPi / 2);
-        case Family::Expo: return t == 0 ? 0 : std::exp2(10 * t - 10);
-        case Family::Circ: return 1 - std::sqrt(1 - t * t);
-        case Family::Back: return (kBack + 1) * t * t * t - kBack * t * t;
-        case Family::Elastic: return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * kElasticPeriod);
-        case Family::Bounce: return 1 - BounceOut(1 - t);
+        case Family::Quad:
+            return t * t;
+        case Family::Cubic:
+            return t * t * t;
+        case Family::Quart:
+            return t * t * t * t;
+        case Family::Quint:
+            return t * t * t * t * t;
+        case Family::Sine:
+            return 1 - std::cos(t * kPi / 2);
+        case Family::Expo:
+            return t == 0 ? 0 : std::exp2(10 * t - 10);
+        case Family::Circ:
+            return 1 - std::sqrt(1 - t * t);
+        case Family::Back:
+            return (kBack + 1) * t * t * t - kBack * t * t;
+        case Family::Elastic:
+            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * kElasticPeriod);
+        case Family::Bounce:
+            return 1 - BounceOut(1 - t);
     }
     return t;
 }
@@ -70,9 +80,12 @@ float EaseValue(Ease ease, float t) {
     const int index = static_cast<int>(ease) - 1;
     const auto family = static_cast<Family>(index / 3);
     switch (static_cast<Shape>(index % 3)) {
-        case Shape::In: return In(family, t);
-        case Shape::Out: return 1 - In(family, 1 - t);
-        case Shape::InOut: return InOut(family, t);
+        case Shape::In:
+            return In(family, t);
+        case Shape::Out:
+            return 1 - In(family, 1 - t);
+        case Shape::InOut:
+            return InOut(family, t);
     }
     return t;
 }

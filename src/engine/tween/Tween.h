@@ -24,14 +24,14 @@ class GameObject;
 //
 // A null target, a negative duration or a missing value callback is logged and starts nothing.
 class Tween {
-public:
+  public:
     static TweenHandle Move(GameObject* target, Vector3 to, double duration);  // world position
     static TweenHandle MoveLocal(GameObject* target, Vector3 to, double duration);
     static TweenHandle MoveLocalX(GameObject* target, float to, double duration);
     static TweenHandle MoveLocalY(GameObject* target, float to, double duration);
     // Moves the local position by this amount from where it is when the tween begins.
     static TweenHandle MoveBy(GameObject* target, Vector3 amount, double duration);
-    static TweenHandle Scale(GameObject* target, Vector3 to, double duration);  // local scale
+    static TweenHandle Scale(GameObject* target, Vector3 to, double duration);       // local scale
     static TweenHandle RotateZ(GameObject* target, float degrees, double duration);  // local rotation
 
     // Calls onValue with the tweened value every step. With an owner the tween belongs to that

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-TweenRecord* Running(TweenSystem* system, uint64_t id) { return system ? system->Find(id) : nullptr; }
+TweenRecord* Running(TweenSystem* system, uint64_t id) {
+    return system ? system->Find(id) : nullptr;
+}
 }  // namespace
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -53,10 +55,18 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void(float ratio)> onUpdate) {
     return *this;
 }
 
-TweenHandle& TweenHandle::From(float from) { return SetFrom(KindOf(from), TweenValue::Of(from)); }
-TweenHandle& TweenHandle::From(Vector2 from) { return SetFrom(KindOf(from), TweenValue::Of(from)); }
-TweenHandle& TweenHandle::From(Vector3 from) { return SetFrom(KindOf(from), TweenValue::Of(from)); }
-TweenHandle& TweenHandle::From(Color from) { return SetFrom(KindOf(from), TweenValue::Of(from)); }
+TweenHandle& TweenHandle::From(float from) {
+    return SetFrom(KindOf(from), TweenValue::Of(from));
+}
+TweenHandle& TweenHandle::From(Vector2 from) {
+    return SetFrom(KindOf(from), TweenValue::Of(from));
+}
+TweenHandle& TweenHandle::From(Vector3 from) {
+    return SetFrom(KindOf(from), TweenValue::Of(from));
+}
+TweenHandle& TweenHandle::From(Color from) {
+    return SetFrom(KindOf(from), TweenValue::Of(from));
+}
 
 TweenHandle& TweenHandle::SetFrom(TweenValueKind kind, const TweenValue& from) {
     TweenRecord* tween = Running(system_, id_);

@@ -17,7 +17,7 @@ enum class TweenValueKind;
 // Once the tween has ended (or when the start failed) the setters do nothing. A handle belongs to the
 // world its tween was started in and must not outlive it.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenSystem* system, uint64_t id) : system_(system), id_(id) {}
 
@@ -44,7 +44,7 @@ public:
     TweenHandle& From(Vector3 from);
     TweenHandle& From(Color from);
 
-private:
+  private:
     TweenHandle& SetFrom(TweenValueKind kind, const TweenValue& from);
 
     TweenSystem* system_ = nullptr;

@@ -6,13 +6,20 @@ namespace engine {
 
 TweenValue ReadProperty(TweenProperty property, const Transform& transform) {
     switch (property) {
-        case TweenProperty::Position: return TweenValue::Of(transform.position());
-        case TweenProperty::LocalPosition: return TweenValue::Of(transform.localPosition());
-        case TweenProperty::LocalX: return TweenValue::Of(transform.localPosition().x);
-        case TweenProperty::LocalY: return TweenValue::Of(transform.localPosition().y);
-        case TweenProperty::LocalScale: return TweenValue::Of(transform.localScale());
-        case TweenProperty::LocalRotation: return TweenValue::Of(transform.localRotation());
-        case TweenProperty::Value: break;
+        case TweenProperty::Position:
+            return TweenValue::Of(transform.position());
+        case TweenProperty::LocalPosition:
+            return TweenValue::Of(transform.localPosition());
+        case TweenProperty::LocalX:
+            return TweenValue::Of(transform.localPosition().x);
+        case TweenProperty::LocalY:
+            return TweenValue::Of(transform.localPosition().y);
+        case TweenProperty::LocalScale:
+            return TweenValue::Of(transform.localScale());
+        case TweenProperty::LocalRotation:
+            return TweenValue::Of(transform.localRotation());
+        case TweenProperty::Value:
+            break;
     }
     return {};
 }

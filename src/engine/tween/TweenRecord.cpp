@@ -17,7 +17,9 @@ double Leftover(double elapsed, double span) {
 }
 }  // namespace
 
-void TweenRecord::SetPingPong(int loops) { legsLeft = loops < 0 ? -1 : (loops == 0 ? 0 : 2 * loops - 1); }
+void TweenRecord::SetPingPong(int loops) {
+    legsLeft = loops < 0 ? -1 : (loops == 0 ? 0 : 2 * loops - 1);
+}
 
 TweenProgress TweenRecord::Advance(double delta) {
     elapsed += delta;

@@ -26,7 +26,7 @@ struct TweenRecord {
 
     TweenProperty property = TweenProperty::LocalPosition;
     Ref<GameObject> target;
-    bool bound = false;  // has a target; dropped once the target is destroyed
+    bool bound = false;                             // has a target; dropped once the target is destroyed
     TweenValueKind kind = TweenValueKind::Vector3;  // of from and to
     TweenValue from, to;
     bool explicitFrom = false;

@@ -14,7 +14,9 @@
 namespace engine {
 
 namespace {
-bool IsRunning(const TweenRecord& tween) { return tween.state == TweenRecord::State::Running; }
+bool IsRunning(const TweenRecord& tween) {
+    return tween.state == TweenRecord::State::Running;
+}
 
 TweenRecord* FindIn(std::vector<TweenRecord>& tweens, uint64_t id) {
     const auto it = std::lower_bound(tweens.begin(), tweens.end(), id,

@@ -18,7 +18,7 @@ struct TweenRecord;
 // Advances every tween once a frame, in the tween phase, in the order they were started. Tweens
 // started during a frame (also from inside a tween's callbacks) begin to advance in the next one.
 class TweenSystem : public System {
-public:
+  public:
     explicit TweenSystem(const Clock& clock);
     ~TweenSystem() override;
 
@@ -39,7 +39,7 @@ public:
 
     void RunPhase(FramePhase phase) override;
 
-private:
+  private:
     void Advance(TweenRecord& tween);
     void MergeStarted();
 

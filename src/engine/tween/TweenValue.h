@@ -34,9 +34,17 @@ struct TweenValue {
     }
 };
 
-constexpr TweenValueKind KindOf(float) { return TweenValueKind::Float; }
-constexpr TweenValueKind KindOf(Vector2) { return TweenValueKind::Vector2; }
-constexpr TweenValueKind KindOf(Vector3) { return TweenValueKind::Vector3; }
-constexpr TweenValueKind KindOf(Color) { return TweenValueKind::Color; }
+constexpr TweenValueKind KindOf(float) {
+    return TweenValueKind::Float;
+}
+constexpr TweenValueKind KindOf(Vector2) {
+    return TweenValueKind::Vector2;
+}
+constexpr TweenValueKind KindOf(Vector3) {
+    return TweenValueKind::Vector3;
+}
+constexpr TweenValueKind KindOf(Color) {
+    return TweenValueKind::Color;
+}
 
 }  // namespace engine

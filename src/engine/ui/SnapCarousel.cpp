@@ -51,7 +51,8 @@ int SnapCarousel::pointCount() const {
 
 RectTransform* SnapCarousel::point(int index) const {
     const auto all = points();
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
+                                                              : nullptr;
 }
 
 int SnapCarousel::IndexOf(const Transform* candidate) const {

@@ -52,9 +52,8 @@ TEST(Lifecycle, FieldsSetByARecipeAreVisibleInAwake) {
         int seenInAwake = -1;
         void Awake() override { seenInAwake = value; }
     };
-    const ObjectTemplate recipe{"Thing", false, [](GameObject& root) {
-                                    root.AddComponent<Seen>()->value = 7;
-                                }};
+    const ObjectTemplate recipe{"Thing", false,
+                                [](GameObject& root) { root.AddComponent<Seen>()->value = 7; }};
     GameObject* made = Instantiate(recipe);
     EXPECT_EQ(made->GetComponent<Seen>()->seenInAwake, 7);
 }
@@ -62,7 +61,8 @@ TEST(Lifecycle, FieldsSetByARecipeAreVisibleInAwake) {
 TEST(Lifecycle, NestedTemplatesAwakeOnceWhenTheOuterBuildEnds) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
     TestWorld w;
-    const ObjectTemplate inner{"Inner", false, [&](GameObject& root) { root.AddComponent<Recorder>(journal); }};
+    const ObjectTemplate inner{"Inner", false,
+                               [&](GameObject& root) { root.AddComponent<Recorder>(journal); }};
     const ObjectTemplate outer{"Outer", false, [&](GameObject& root) {
                                    root.AddComponent<Recorder>(journal);
                                    Instantiate(inner, root.transform());

@@ -59,19 +59,20 @@ TEST(Clock, FixedStepAdvancesScaledAndUnscaledTime) {
 }
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() / ("farm-res-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Sound" / "Deep");
         Write(root / "Sound" / "Pop.txt", "pop");
         Write(root / "Sound" / "Deep" / "Moo.txt", "moo");
         Write(root / "Sound" / "Broken.txt", "");
-        Resources::AddLoader<TextAsset>({".txt"}, [this](const std::filesystem::path& file, const std::string& path) {
-            ++loads;
-            std::ifstream in(file);
-            std::string text((std::istreambuf_iterator<char>(in)), {});
-            return text.empty() ? nullptr : std::make_shared<TextAsset>(TextAsset{path, text});
-        });
+        Resources::AddLoader<TextAsset>(
+            {".txt"}, [this](const std::filesystem::path& file, const std::string& path) {
+                ++loads;
+                std::ifstream in(file);
+                std::string text((std::istreambuf_iterator<char>(in)), {});
+                return text.empty() ? nullptr : std::make_shared<TextAsset>(TextAsset{path, text});
+            });
         Resources::Mount(root);
     }
     void TearDown() override { std::filesystem::remove_all(root); }
@@ -118,9 +119,15 @@ TEST(DeviceLocale, ParsesLanguageAndRegionFromLocaleNames) {
         const char* language;
         const char* region;
     };
-    const Case cases[] = {{"he_IL.UTF-8", "he", "IL"}, {"pt-BR", "pt", "BR"},   {"de_DE@euro", "de", "DE"},
-                          {"fr", "fr", ""},            {"C", "", ""},           {"C.UTF-8", "", ""},
-                          {"", "", ""},                {"en_US.ISO-8859-1", "en", "US"}, {"12_34", "", ""}};
+    const Case cases[] = {{"he_IL.UTF-8", "he", "IL"},
+                          {"pt-BR", "pt", "BR"},
+                          {"de_DE@euro", "de", "DE"},
+                          {"fr", "fr", ""},
+                          {"C", "", ""},
+                          {"C.UTF-8", "", ""},
+                          {"", "", ""},
+                          {"en_US.ISO-8859-1", "en", "US"},
+                          {"12_34", "", ""}};
     for (const Case& c : cases) {
         std::string language, region;
         engine::Device::ParseLocale(c.locale, language, region);

@@ -10,11 +10,11 @@ namespace farmtest {
 
 // Writes "<name>.<step>@<frame>" for every lifecycle step into a shared journal.
 class Recorder : public engine::Component {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& journal, bool withFrames = false)
         : journal_(journal), withFrames_(withFrames) {}
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -24,7 +24,7 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
-private:
+  private:
     void Note(const char* step) {
         std::string line = name() + "." + step;
         if (withFrames_) line += "@" + std::to_string(engine::Time::frameCount());

@@ -18,7 +18,9 @@ struct Host : Component {
     void LateUpdate() override { journal.push_back("late@" + std::to_string(Time::frameCount())); }
 };
 
-Host* MakeHost() { return GameObject::Create("Host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return GameObject::Create("Host")->AddComponent<Host>();
+}
 
 Routine Waits(Host* host, double seconds) {
     host->Note("begin");
@@ -193,7 +195,8 @@ TEST(Routines, CannotStartOnAnInactiveObject) {
     RoutineHandle handle = host->StartRoutine(Waits(host, 0.1), "blink");
     EXPECT_FALSE(handle.valid());
     EXPECT_TRUE(host->journal.empty());
-    EXPECT_TRUE(w.logs().Contains(LogLevel::Error, "couldn't be started because the game object [Host] is inactive"));
+    EXPECT_TRUE(
+        w.logs().Contains(LogLevel::Error, "couldn't be started because the game object [Host] is inactive"));
 }
 
 }  // namespace
@@ -216,7 +219,7 @@ TEST(Routines, ConditionsThatOwnTheirCapturesAreDestroyedOnce) {
         auto body = [](Host* h) -> Routine {
             auto token = std::make_shared<int>(1);
             co_await WaitUntil([token, c = Counted()] { return *token == 1; });  // holds at once
-            co_await WaitWhile([token, c = Counted()] { return *token == 1; });   // waits
+            co_await WaitWhile([token, c = Counted()] { return *token == 1; });  // waits
             h->Note("never");
         };
         host->StartRoutine(body(host));

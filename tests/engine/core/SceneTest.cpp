@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"Start", "Splash", "Home", "Overlay"}) {
             SceneManager::Register(name, [name](Scene&) { GameObject::Create(std::string(name) + "Root"); });
@@ -25,8 +25,8 @@ protected:
         for (const auto& e : w.trace().events()) {
             const std::string ev = e["ev"].AsString("");
             if (ev == "scene_loaded") {
-                out.push_back("loaded " + e["name"].AsString("") + " " + std::to_string(e["index"].AsInt(-9)) + " " +
-                              e["mode"].AsString(""));
+                out.push_back("loaded " + e["name"].AsString("") + " " +
+                              std::to_string(e["index"].AsInt(-9)) + " " + e["mode"].AsString(""));
             } else if (ev == "scene_unloaded") {
                 out.push_back("unloaded " + e["name"].AsString(""));
             }
@@ -49,7 +49,8 @@ TEST_F(Scenes, LoadAtOnceCompletesAtTheEndOfTheFrameAndReplacesTheOldScene) {
     ASSERT_EQ(active->rootCount(), 1);
     EXPECT_EQ(active->GetRootGameObjects()[0]->name(), "SplashRoot");
     EXPECT_EQ(GameObject::Find("StartRoot"), nullptr);
-    EXPECT_THAT(SceneEvents(), ElementsAre("loaded Start 0 single", "unloaded Start", "loaded Splash 1 single"));
+    EXPECT_THAT(SceneEvents(),
+                ElementsAre("loaded Start 0 single", "unloaded Start", "loaded Splash 1 single"));
 }
 
 TEST_F(Scenes, AsyncLoadReportsProgressAndCompletesAtTheEndOfTheNextFrame) {
@@ -121,7 +122,8 @@ TEST_F(Scenes, NoticesArriveAfterTheCreationSteps) {
         std::vector<std::string>* order = nullptr;
         void Awake() override { order->push_back("awake"); }
     };
-    SceneManager::Register("Noted", [&](Scene&) { GameObject::Create("X")->AddComponent<Early>()->order = &order; });
+    SceneManager::Register("Noted",
+                           [&](Scene&) { GameObject::Create("X")->AddComponent<Early>()->order = &order; });
     SceneManager::sceneLoaded().Add([&](Scene* s, LoadSceneMode) { order.push_back("loaded " + s->name()); });
     SceneManager::sceneUnloaded().Add([&](Scene* s) { order.push_back("unloaded " + s->name()); });
     w.LoadScene("Noted");

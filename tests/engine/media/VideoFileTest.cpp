@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "VideoFixture.h"
 #include "engine/media/VideoReader.h"
@@ -30,8 +29,9 @@ TEST_F(VideoFile, FramesComeBackPixelForPixelWithTheHeader) {
     engine::Image shaded(5, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
-            shaded.Set(x, y, {static_cast<std::uint8_t>(50 * x), static_cast<std::uint8_t>(80 * y), 7,
-                              static_cast<std::uint8_t>(255 - 40 * x)});
+            shaded.Set(x, y,
+                       {static_cast<std::uint8_t>(50 * x), static_cast<std::uint8_t>(80 * y), 7,
+                        static_cast<std::uint8_t>(255 - 40 * x)});
         }
     }
     VideoWriter writer(12.5);
@@ -83,7 +83,8 @@ TEST_F(VideoFile, AFileThatIsNotAWholeVideoIsRefusedWithOneError) {
     ASSERT_TRUE(WriteClip(clip, 10, 3));
     const std::vector<char> good = ReadBytes(clip);
     const auto setWord = [](std::vector<char>& bytes, std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
     };
     struct Case {
         const char* name;

@@ -44,7 +44,8 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<char
 inline std::uint32_t FrameOffset(const std::vector<char>& bytes, int frame) {
     const auto at = static_cast<std::size_t>(24 + 8 * frame);
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 

@@ -76,8 +76,9 @@ TEST_F(Recorder, EachNewPixelAveragesWhatItCovers) {
     engine::Image checker(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            checker.Set(x, y, (x + y) % 2 ? Rgba8{255, 255, 255, static_cast<std::uint8_t>(y < 2 ? 255 : 0)}
-                                          : Rgba8{0, 0, 0, 255});
+            checker.Set(x, y,
+                        (x + y) % 2 ? Rgba8{255, 255, 255, static_cast<std::uint8_t>(y < 2 ? 255 : 0)}
+                                    : Rgba8{0, 0, 0, 255});
     ASSERT_EQ(Run("--out '" + out + "' --fps 10 --size 2x2 " + Screenshot("checker.png", checker)), 0);
     auto reader = engine::VideoReader::Open(out);
     ASSERT_TRUE(reader);
@@ -102,7 +103,8 @@ TEST_F(Recorder, BadArgumentsOrAMissingScreenshotWriteNothing) {
         {"no frame rate", "--out '" + out + "' --fps x --size 4x4 " + shot, 2},
         {"no screenshots", "--out '" + out + "' --fps 10 --size 4x4", 2},
         {"an unknown option", "--out '" + out + "' --fps 10 --size 4x4 --loud " + shot, 2},
-        {"a missing screenshot", "--out '" + out + "' --fps 10 --size 4x4 " + shot + " '" + (dir / "gone.png").string() + "'", 1},
+        {"a missing screenshot",
+         "--out '" + out + "' --fps 10 --size 4x4 " + shot + " '" + (dir / "gone.png").string() + "'", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,7 +56,7 @@ TEST(ImageTest, TransparentEdgesTakeTheColourOfTheirVisibleNeighbours) {
     image.Set(1, 0, {200, 0, 0, 255});
     image.Set(2, 0, {0, 0, 100, 64});
     image.BleedIntoTransparentEdges();
-    EXPECT_EQ(image.At(0, 0), (Rgba8{200, 0, 0, 0}));  // one visible neighbour
+    EXPECT_EQ(image.At(0, 0), (Rgba8{200, 0, 0, 0}));    // one visible neighbour
     EXPECT_EQ(image.At(1, 0), (Rgba8{200, 0, 0, 255}));  // visible pixels stay as they are
     EXPECT_EQ(image.At(3, 0), (Rgba8{0, 0, 100, 0}));
     Image lone(3, 3);

@@ -20,7 +20,9 @@ using ::testing::ElementsAre;
 
 namespace {
 
-float X(GameObject* o) { return o->transform()->localPosition().x; }
+float X(GameObject* o) {
+    return o->transform()->localPosition().x;
+}
 
 TEST(TweenControl, StopByObjectByNameAndByIdLeavesTheValueAndSkipsCompletion) {
     TweenWorld w;
@@ -181,9 +183,9 @@ TEST(TweenControl, CallbacksMayStartAndStopTweens) {
     TweenHandle stopsInValue;
     stopsInValue = Tween::Value(cow, 0.f, 1.f, 0.05, [&](float) {
                        if (++valueCalls == 3) Tween::Stop(stopsInValue.id());
-                   })
-                       .OnUpdate([&](float) { ++valueUpdates; })
-                       .OnComplete([&] { journal.push_back("value"); });
+                   }).OnUpdate([&](float) {
+                         ++valueUpdates;
+                     }).OnComplete([&] { journal.push_back("value"); });
     w.Step(40);
     EXPECT_THAT(journal, ElementsAre("hen there@18", "hen back@36"));
     EXPECT_EQ(valueCalls, 3);
@@ -213,8 +215,14 @@ TEST(TweenControl, BadRequestsLogOneErrorAndStartNothing) {
         std::function<TweenHandle(GameObject*)> start;
     };
     const Case cases[] = {
-        {"no target", [](GameObject*) { return Tween::MoveLocal(nullptr, {1, 1, 0}, 0.3); }},
-        {"negative duration", [](GameObject* o) { return Tween::Scale(o, {2, 2, 2}, -1); }},
+        {"no target",
+         [](GameObject*) {
+             return Tween::MoveLocal(nullptr, {1, 1, 0}, 0.3);
+         }},
+        {"negative duration",
+         [](GameObject* o) {
+             return Tween::Scale(o, {2, 2, 2}, -1);
+         }},
         {"value without callback",
          [](GameObject* o) { return Tween::Value(o, 0.f, 1.f, 0.3, std::function<void(float)>{}); }},
     };

@@ -82,10 +82,12 @@ TEST(TweenKinds, ValueTweensCallBackWithTheValueOfEachStep) {
         ++calls;
     }).SetEase(Ease::Linear);
     Tween::Value(owner, Vector2{0, 0}, Vector2{6, -6}, 0.1, [&](Vector2 v) { v2 = v; }).SetEase(Ease::Linear);
-    Tween::Value(owner, Vector3{1, 1, 1}, Vector3{1, 1, 7}, 0.1, [&](Vector3 v) { v3 = v; })
-        .SetEase(Ease::Linear);
-    Tween::Value(owner, Color::white(), Color::clear(), 0.1, [&](Color c) { color = c; })
-        .SetEase(Ease::Linear);
+    Tween::Value(owner, Vector3{1, 1, 1}, Vector3{1, 1, 7}, 0.1, [&](Vector3 v) {
+        v3 = v;
+    }).SetEase(Ease::Linear);
+    Tween::Value(owner, Color::white(), Color::clear(), 0.1, [&](Color c) {
+        color = c;
+    }).SetEase(Ease::Linear);
     w.Step(3);
     EXPECT_NEAR(f, -3.6f, 1e-5f);
     EXPECT_NEAR(v2.x, 3.f, 1e-5f);

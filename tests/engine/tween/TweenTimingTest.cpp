@@ -17,7 +17,9 @@ using ::testing::ElementsAre;
 
 namespace {
 
-float X(GameObject* o) { return o->transform()->localPosition().x; }
+float X(GameObject* o) {
+    return o->transform()->localPosition().x;
+}
 
 TEST(TweenTiming, ATweenEndsOnTheExactFrameAndAdvancesFromTheFrameAfterItsStart) {
     struct Case {

@@ -7,11 +7,11 @@ namespace farmtest {
 
 // A test world with the tween system installed.
 class TweenWorld : public TestWorld {
-public:
+  public:
     TweenWorld() : system_(engine::TweenSystem::Install(world())) {}
     engine::TweenSystem& tweens() { return system_; }
 
-private:
+  private:
     engine::TweenSystem& system_;
 };
 

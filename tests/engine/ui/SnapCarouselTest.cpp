@@ -43,7 +43,8 @@ class Carousel : public ::testing::Test {
         content->sizeDelta = {1900, 300};
         content->anchoredPosition = {Centred(0), 0};
         for (int i = 0; i < 5; ++i) {
-            cards.push_back(MakeBox("Card" + std::to_string(i), content->gameObject(), {i * 400.f, 0, 300, 300}));
+            cards.push_back(
+                MakeBox("Card" + std::to_string(i), content->gameObject(), {i * 400.f, 0, 300, 300}));
         }
         carousel->viewport = viewport->rectTransform();
         carousel->content = content;
@@ -71,8 +72,8 @@ TEST_F(Carousel, EveryReleaseGlidesToTheRightCard) {
     struct Case {
         const char* name;
         int start;
-        float dx;    // how far the finger goes, right positive
-        int frames;  // one move a frame
+        float dx;           // how far the finger goes, right positive
+        int frames;         // one move a frame
         double hold = 0.2;  // held still before the release
         int expected;
         bool inertia = true;
@@ -87,14 +88,29 @@ TEST_F(Carousel, EveryReleaseGlidesToTheRightCard) {
         {.name = "a short quick swipe right", .start = 2, .dx = 90, .frames = 3, .hold = 0, .expected = 1},
         // 160 of content moved at 300 units a second: momentum carries it past half a card.
         {.name = "let go while moving", .start = 2, .dx = -170, .frames = 34, .hold = 0, .expected = 3},
-        {.name = "let go while moving, no inertia", .start = 2, .dx = -170, .frames = 34, .hold = 0,
-         .expected = 2, .inertia = false},
+        {.name = "let go while moving, no inertia",
+         .start = 2,
+         .dx = -170,
+         .frames = 34,
+         .hold = 0,
+         .expected = 2,
+         .inertia = false},
         {.name = "swipe before the first", .start = 0, .dx = 90, .frames = 3, .hold = 0, .expected = 0},
         {.name = "swipe past the last", .start = 4, .dx = -90, .frames = 3, .hold = 0, .expected = 4},
         {.name = "dragged far before the first", .start = 0, .dx = 500, .frames = 100, .expected = 0},
-        {.name = "wrapping past the last", .start = 4, .dx = -90, .frames = 3, .hold = 0, .expected = 0,
+        {.name = "wrapping past the last",
+         .start = 4,
+         .dx = -90,
+         .frames = 3,
+         .hold = 0,
+         .expected = 0,
          .wrapAround = true},
-        {.name = "wrapping before the first", .start = 0, .dx = 90, .frames = 3, .hold = 0, .expected = 4,
+        {.name = "wrapping before the first",
+         .start = 0,
+         .dx = 90,
+         .frames = 3,
+         .hold = 0,
+         .expected = 4,
          .wrapAround = true},
     };
     for (const Case& c : cases) {
@@ -118,7 +134,8 @@ TEST_F(Carousel, AReleaseAnnouncesItsCardBeforeTheGlideAndReportsItsArrivalOnThe
     std::vector<std::string> events;
     int64_t arrivalFrame = 0;
     carousel->onBeforeSnap.Add([&](int to) {
-        events.push_back("before " + std::to_string(to) + ", current " + std::to_string(carousel->currentIndex()));
+        events.push_back("before " + std::to_string(to) + ", current " +
+                         std::to_string(carousel->currentIndex()));
     });
     carousel->onSnapped.Add([&](int at) {
         events.push_back("snapped " + std::to_string(at));
