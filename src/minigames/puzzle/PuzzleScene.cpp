@@ -16,10 +16,10 @@
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DragGameAutoPlayer.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
-#include "minigames/puzzle/PuzzleAutoPlayer.h"
 #include "minigames/puzzle/PuzzleDragDropItem.h"
 #include "minigames/puzzle/PuzzleDragDropManager.h"
 #include "minigames/puzzle/PuzzleDropZone.h"
@@ -202,10 +202,11 @@ void BuildPuzzle(bool autoplay) {
     manager->SetScreen(screen->rectTransform());
     manager->SetContent(content->transform());
 
-    if (autoplay)
-        GameObject::Create("AutoPlayer")
-            ->AddComponent<PuzzleAutoPlayer>()
-            ->SetGame(dragDropManager, hud.clickBlocker);
+    if (autoplay) {
+        auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::DragGameAutoPlayer>();
+        player->AddDropManager(dragDropManager);
+        player->SetClickBlocker(hud.clickBlocker);
+    }
 }
 
 }  // namespace
