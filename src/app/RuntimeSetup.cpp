@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TextAssetLoader.h"
 #include "engine/media/VideoClipLoader.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/tween/TweenSystem.h"
@@ -18,6 +19,7 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer,
     engine::TweenSystem::Install(world);
     engine::ui::UiRuntime::Install(world);
     engine::PhysicsSystem::Install(world);
+    engine::HttpClient::Install(world);
     engine::RegisterTextAssetLoader();
     engine::RegisterSpriteLoader(rasterizer);
     engine::RegisterAudioClipLoader();

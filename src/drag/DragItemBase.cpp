@@ -207,6 +207,10 @@ void DragItemBase::TweenToPosition(engine::Vector3 position, double duration,
 void DragItemBase::CompleteTween(const std::function<void()>& onFinish) {
     _tweenInProgress = false;
     if (onFinish) onFinish();
+    RunPendingNextTweenActions();
+}
+
+void DragItemBase::RunPendingNextTweenActions() {
     auto actions = std::exchange(_onNextTweenFinish, {});
     for (const auto& action : actions) {
         if (action) action();

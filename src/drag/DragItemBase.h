@@ -94,6 +94,12 @@ class DragItemBase : public engine::Component,
     void TweenToPosition(engine::Vector3 position, double duration, std::function<void()> onFinish);
     void SetMode(Mode mode);
 
+    // For styles that act on an item while it is held or after its hold has ended.
+    bool IsPointerDown() const { return _isPointerDown; }
+    bool IsTweenInProgress() const { return _tweenInProgress; }
+    // Runs, once, what waits for the next completed tween, for an item that came back without one.
+    void RunPendingNextTweenActions();
+
     engine::GameObject* smallImage() const { return _smallImage.get(); }
     engine::GameObject* bigImage() const { return _bigImage.get(); }
     engine::RectTransform* itemRect() const { return _rectTransform.get(); }
