@@ -36,10 +36,14 @@ bool ReadBounds(const Json& value, engine::Rect& bounds) {
 
 bool ReadTool(const Json& value, Tool& tool) {
     const std::string name = value.AsString();
-    if (name == "screwdriver") tool = Tool::ScrewDriver;
-    else if (name == "brush") tool = Tool::PaintBrush;
-    else if (name == "pump") tool = Tool::WheelPump;
-    else return false;
+    if (name == "screwdriver")
+        tool = Tool::ScrewDriver;
+    else if (name == "brush")
+        tool = Tool::PaintBrush;
+    else if (name == "pump")
+        tool = Tool::WheelPump;
+    else
+        return false;
     return true;
 }
 
