@@ -9,6 +9,8 @@
 #include "core/Utils.h"
 #include "drag/DragItemsPanel.h"
 #include "drag/DropZone.h"
+#include "drag/ItemHint.h"
+#include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -18,10 +20,10 @@
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DragGameAutoPlayer.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
-#include "minigames/fixtractor/FixTractorAutoPlayer.h"
 #include "minigames/fixtractor/FixTractorDragActionManager.h"
 #include "minigames/fixtractor/FixTractorDragDropItem.h"
 #include "minigames/fixtractor/FixTractorDragDropManager.h"
@@ -149,12 +151,15 @@ Parts BuildParts(Transform* tractor, Transform* row, const FixTractorLayout& lay
         GameObject* holeObject =
             CreateCentred("Hole " + art.id, tractor, art.bounds.size(), CentreOnTractor(layout, art.bounds));
         GameObject* picture = Farm::CreateFullScreen("Picture", holeObject->transform());
-        AddPicture(picture, art.holePicture);
+        AddPicture(picture, art.holePicture)->raycastTarget = true;  // a tap shows which part fits
         auto* hole = holeObject->AddComponent<RiloCore::DropZone>();
         hole->SetID(art.id);
         hole->SetImage(picture);
 
         GameObject* partObject = CreateCentred("Part " + art.id, row, {cell, cell});
+        // Before the part's drag component: a grab ends the wiggle before the part records its start.
+        auto* hint = partObject->AddComponent<RiloCore::ItemHint>();
+        holeObject->AddComponent<RiloCore::ZoneHint>()->SetItemHint(hint);
         GameObject* bubble = BuildBubble(partObject->transform(), cell);
         GameObject* big =
             CreatePicture("Picture", partObject->transform(), art.partPicture, art.bounds.size());
@@ -317,10 +322,12 @@ void BuildFixTractor(bool autoplay) {
     manager->SetScreen(screen->rectTransform());
     manager->SetContent(content->transform());
 
-    if (autoplay)
-        GameObject::Create("AutoPlayer")
-            ->AddComponent<FixTractorAutoPlayer>()
-            ->SetGame(manager, hud.clickBlocker);
+    if (autoplay) {
+        auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::DragGameAutoPlayer>();
+        player->AddDropManager(dragDropManager);
+        player->AddActionManager(dragActionManager);
+        player->SetClickBlocker(hud.clickBlocker);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "FixTractorWorld.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/WindowManager.h"
+#include "drag/ZoneHint.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Graphic.h"
@@ -202,6 +203,24 @@ TEST_F(FixTractorGame, AWrongPartGoesBackAndALiftedToolStillFinishesItsPlace) {
     t.w.Advance(0.5);
     EXPECT_EQ(screwdriver->currentMode(), RiloCore::DragItemBase::Mode::Thumb);
     EXPECT_EQ(t.w.logs().Count(engine::LogLevel::Error), 0u);
+}
+
+// A tap on a hole wiggles its part in the panel; a hole whose part comes only at the end does
+// nothing yet.
+TEST_F(FixTractorGame, ATappedHoleShowsItsPartOnlyWhileThePartIsOnOffer) {
+    Part* part = t.PartsOnOffer().front();
+    Part* later = t.Parts(FixTractorDragDropManager::CLOSING_GROUP).front();
+    for (Part* tapped : {later, part}) {
+        const engine::Vector2 hole = FixTractorWorld::Centre(*t.HoleOf(*tapped));
+        const float x = tapped->transform()->localPosition().x;
+        t.w.trace().Clear();
+        t.finger.Tap(hole.x, hole.y);
+        t.w.Advance(0.15);
+        const bool onOffer = tapped == part;
+        EXPECT_EQ(std::fabs(tapped->transform()->localPosition().x - x) > 5, onOffer) << tapped->ID();
+        EXPECT_EQ(t.CountClip(RiloCore::ZoneHint::SOUND), onOffer ? 1u : 0u) << tapped->ID();
+        t.w.Advance(1.5);
+    }
 }
 
 }  // namespace
