@@ -11,6 +11,7 @@
 #include "engine/render/SpriteLoader.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/ChickCharacter.h"
 #include "game/FarmerCharacter.h"
 
 namespace farm {
@@ -27,6 +28,7 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer,
     for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
     RiloCore::WindowTemplates::Register();
     Farm::RegisterFarmerCharacter();
+    Farm::ChickCharacter::Register();
     RegisterScenes(autoplay);
 }
 
