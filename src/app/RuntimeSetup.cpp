@@ -6,10 +6,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TextAssetLoader.h"
 #include "engine/media/VideoClipLoader.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/ChickCharacter.h"
 #include "game/FarmerCharacter.h"
 
 namespace farm {
@@ -18,6 +20,7 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer,
     engine::TweenSystem::Install(world);
     engine::ui::UiRuntime::Install(world);
     engine::PhysicsSystem::Install(world);
+    engine::HttpClient::Install(world);
     engine::RegisterTextAssetLoader();
     engine::RegisterSpriteLoader(rasterizer);
     engine::RegisterAudioClipLoader();
@@ -25,6 +28,7 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer,
     for (const auto& root : AssetRoots()) engine::Resources::Mount(root);
     RiloCore::WindowTemplates::Register();
     Farm::RegisterFarmerCharacter();
+    Farm::ChickCharacter::Register();
     RegisterScenes(autoplay);
 }
 

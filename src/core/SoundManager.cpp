@@ -1,5 +1,8 @@
 #include "core/SoundManager.h"
 
+#include <cctype>
+
+#include "core/LocalizationManager.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +21,28 @@ namespace {
 // Volumes and pitches in the trace as written (0.7, not 0.699999988).
 engine::Json TraceNumber(float value) {
     return engine::Json(engine::json_record::FloatToDouble(value));
+}
+
+// The folder of the chosen language's voice lines: "he" for the texts "localizedText_he".
+std::string VoiceLanguage() {
+    const auto* localization = LocalizationManager::instance();
+    if (!localization) return {};
+    constexpr std::string_view prefix = "localizedText_";
+    const std::string& texts = localization->currentLanguage().languageKey;
+    return texts.starts_with(prefix) ? texts.substr(prefix.size()) : std::string();
+}
+
+std::string ParentFolder(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// A folder named by a two-letter language code holds that language's voice lines.
+bool InLanguageFolder(const std::string& path) {
+    const std::string folder = ParentFolder(path);
+    const std::string name = folder.substr(folder.rfind('/') + 1);
+    return name.size() == 2 && std::islower(static_cast<unsigned char>(name[0])) &&
+           std::islower(static_cast<unsigned char>(name[1]));
 }
 
 }  // namespace
@@ -41,7 +66,7 @@ bool SoundManager::IsQuitting() const {
 }
 
 void SoundManager::Play(const std::string& clipName, float volume, float pitch, int channel, bool loop) {
-    const auto clip = FindClip(clipName);
+    const auto [clip, file] = FindClip(clipName);
     if (!clip) return;
     engine::AudioSource* source = ChannelSource(channel);
     if (!source) source = MakeChannel(channel);
@@ -56,6 +81,7 @@ void SoundManager::Play(const std::string& clipName, float volume, float pitch, 
         source->PlayOneShot(clip, volume);
     }
     engine::Trace::Emit("sound", engine::Json::Object({{"clip", clipName},
+                                                       {"file", file},
                                                        {"channel", channel},
                                                        {"volume", TraceNumber(volume)},
                                                        {"pitch", TraceNumber(pitch)},
@@ -114,7 +140,7 @@ void SoundManager::PlayConfingEvent(const std::string& eventName, int configInde
 }
 
 float SoundManager::GetSoundLength(const std::string& clipName) const {
-    const auto clip = FindClip(clipName);
+    const auto clip = FindClip(clipName).clip;
     return clip ? static_cast<float>(clip->length()) : 0.0f;
 }
 
@@ -140,14 +166,23 @@ void SoundManager::AddAudioEvents(const Name_AudioEvent& events) {
 }
 
 void SoundManager::AddSoundsFromPath(const std::string& path) {
-    for (auto& clip : engine::Resources::LoadAll<engine::AudioClip>(path)) audioClips[clip->name()] = clip;
+    for (const std::string& file : engine::Resources::PathsUnder(path)) {
+        if (InLanguageFolder(file)) continue;
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(file))
+            audioClips[clip->name()] = {clip, file};
+    }
 }
 
-std::shared_ptr<engine::AudioClip> SoundManager::FindClip(const std::string& clipName) const {
+SoundManager::FoundClip SoundManager::FindClip(const std::string& clipName) const {
     const auto found = audioClips.find(clipName);
     if (found == audioClips.end()) {
         engine::Log::Error("The clipName [" + clipName + "] was not found!");
-        return nullptr;
+        return {};
+    }
+    // Looked up at every play, so that a change of language is heard at the next line.
+    if (const std::string language = VoiceLanguage(); !language.empty()) {
+        const std::string spoken = ParentFolder(found->second.path) + "/" + language + "/" + clipName;
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(spoken)) return {std::move(clip), spoken};
     }
     return found->second;
 }

@@ -42,7 +42,9 @@ class SoundManager : public SingleInstance<SoundManager> {
     bool IsPlaying(int channel = 0) const;
     void Stop(int channel = 0);
     void AddAudioEvents(const Name_AudioEvent& events);
-    // Registers every clip below the resource folder under its own name.
+    // Registers every clip below the resource folder under its own name, except those of folders
+    // named by a two-letter language code ("Sound/he/johnny_Hello"): such a line stands in for the
+    // clip of its name in the folder above while that language is chosen.
     void AddSoundsFromPath(const std::string& path);
 
   protected:
@@ -51,14 +53,20 @@ class SoundManager : public SingleInstance<SoundManager> {
     void OnDestroy() override;
 
   private:
-    std::shared_ptr<engine::AudioClip> FindClip(const std::string& clipName) const;
+    struct FoundClip {
+        std::shared_ptr<engine::AudioClip> clip;
+        std::string path;
+    };
+    // The line in the current language where there is one, else the shared clip; null and logged
+    // for an unknown name.
+    FoundClip FindClip(const std::string& clipName) const;
     engine::AudioSource* ChannelSource(int channel) const;
     engine::AudioSource* MakeChannel(int channel);
     // After the app began to quit the channel sources may be gone already.
     bool IsQuitting() const;
 
     std::map<int, engine::Ref<engine::AudioSource>> audioSources;
-    std::map<std::string, std::shared_ptr<engine::AudioClip>> audioClips;
+    std::map<std::string, FoundClip> audioClips;
     Name_AudioEvent soundsEvents;
     // Next variant per event and collection, keyed "eventName_collectionIndex".
     std::map<std::string, int> soundEventIndexes;

@@ -73,6 +73,8 @@ class DragItemBase : public engine::Component,
     DragItemBase() = default;
     void Awake() override;
     void Start() override;
+    // Overrides call this first.
+    void OnDisable() override;
     virtual float GetBigImageAsThumbScale() const { return 0.5f; }
 
   public:
@@ -93,6 +95,12 @@ class DragItemBase : public engine::Component,
     // Tweens the local position; a target under 1 unit away is reached, and onFinish run, at once.
     void TweenToPosition(engine::Vector3 position, double duration, std::function<void()> onFinish);
     void SetMode(Mode mode);
+
+    // For styles that act on an item while it is held or after its hold has ended.
+    bool IsPointerDown() const { return _isPointerDown; }
+    bool IsTweenInProgress() const { return _tweenInProgress; }
+    // Runs, once, what waits for the next completed tween, for an item that came back without one.
+    void RunPendingNextTweenActions();
 
     engine::GameObject* smallImage() const { return _smallImage.get(); }
     engine::GameObject* bigImage() const { return _bigImage.get(); }

@@ -142,6 +142,33 @@ TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
     }
 }
 
+// The farmer and the splash speak the language the game shows, where the library has it.
+TEST_F(ProgramRun, TheVoiceLinesSpeakTheChosenLanguage) {
+    const struct {
+        const char* lang;
+        const char* region;
+        const char* folder;  // where every voice line comes from
+    } cases[] = {{"he", "IL", "he/"}, {"de", "DE", "de/"}, {"nl", "NL", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        fs::remove_all(folder / "data");
+        ASSERT_EQ(Run(std::string("--headless --autoplay --fixed-dt --seed 3 --seconds 60 --lang ") + c.lang +
+                      " --region " + c.region + " --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        int lines = 0;
+        for (const auto& sound : Of(Trace(), "sound")) {
+            const std::string clip = sound["clip"].AsString("");
+            if (clip.rfind("RILO_Voice", 0) != 0 && clip.rfind("johnny", 0) != 0 &&
+                clip.rfind("Johnny", 0) != 0)
+                continue;
+            ++lines;
+            const std::string shared = clip == "RILO_Voice_8" ? "RiloCore/Sound/" : "Sound/";
+            EXPECT_EQ(sound["file"].AsString(""), shared + c.folder + clip);
+        }
+        EXPECT_GE(lines, 3) << "the splash, the greeting and a cheer";
+    }
+}
+
 TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {
     EXPECT_NE(Run("--headless --scene NoSuchScene --frames 1"), 0);
     EXPECT_NE(Run("--frames soon"), 0);

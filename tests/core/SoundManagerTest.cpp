@@ -5,9 +5,12 @@
 
 #include "SoundFixture.h"
 #include "TestWorld.h"
+#include "core/LocalizationManager.h"
 #include "core/SoundManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/PrefsStore.h"
 
 using namespace RiloCore;
 using engine::Json;
@@ -234,3 +237,77 @@ TEST(SoundEventStart, TheFirstVariantIsChosenAtRandom) {
 }
 
 }  // namespace
+
+// The farmer speaks the chosen language where the library has his line in it.
+class VoiceLanguageTest : public SoundManagerTest {
+  protected:
+    VoiceLanguageTest() {
+        engine::PlayerPrefs::Use(&prefs);
+        farmtest::AddToneClip("Sound", "Hello", 0.5);
+        farmtest::AddToneClip("Sound/he", "Hello", 0.75);
+        farmtest::AddToneClip("Sound/de", "Hello", 0.25);
+        farmtest::AddToneClip("RiloCore/Sound/he", "Window Open", 0.25);
+        // Registered after the manager's first frame, as a language folder is never loaded whole.
+        sounds->AddSoundsFromPath("Sound");
+        localization = engine::GameObject::Create("Localization")->AddComponent<LocalizationManager>();
+        w.Step();
+        w.logs().Clear();
+        w.trace().Clear();
+    }
+    ~VoiceLanguageTest() override { engine::PlayerPrefs::Use(nullptr); }
+
+    void Choose(const std::string& texts) {
+        SupportedLanguage language;
+        language.languageKey = texts;
+        localization->SetLanguage(Country{}, language);
+    }
+    std::string PlayedFile(const std::string& clip) {
+        w.trace().Clear();
+        sounds->Play(clip);
+        const auto played = w.trace().Filter("sound");
+        return played.size() == 1 ? played[0]["file"].AsString() : "";
+    }
+
+    engine::PrefsStore prefs;
+    LocalizationManager* localization;
+};
+
+TEST_F(VoiceLanguageTest, ALineInTheChosenLanguageStandsInForTheSharedClip) {
+    const struct {
+        const char* texts;
+        const char* clip;
+        const char* file;
+        float seconds;
+    } cases[] = {
+        {"localizedText_he", "Hello", "Sound/he/Hello", 0.75f},
+        {"localizedText_de", "Hello", "Sound/de/Hello", 0.25f},
+        {"localizedText_he", "Window Open", "RiloCore/Sound/he/Window Open", 0.25f},
+        {"localizedText_fr", "Hello", "Sound/Hello", 0.5f},  // no French line: the shared one
+        {"localizedText_de", "Moo", "Sound/Moo", 1.0f},      // not a voice line
+        {"", "Hello", "Sound/Hello", 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.texts) + " " + c.clip);
+        Choose(c.texts);
+        EXPECT_EQ(PlayedFile(c.clip), c.file);
+        EXPECT_FLOAT_EQ(sounds->GetSoundLength(c.clip), c.seconds);
+    }
+    EXPECT_EQ(w.logs().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(VoiceLanguageTest, ALanguageFolderNeverReplacesTheSharedClipsByName) {
+    Choose("localizedText_en");
+    EXPECT_EQ(PlayedFile("Hello"), "Sound/Hello") << "Sound/he and Sound/de were registered with Sound";
+    EXPECT_EQ(PlayedFile("Window Open"), "RiloCore/Sound/Window Open");
+}
+
+TEST_F(VoiceLanguageTest, AChangeOfLanguageIsHeardAtTheNextLine) {
+    Choose("localizedText_he");
+    sounds->PlayDelayed("Hello", 0.5);
+    Choose("localizedText_de");
+    w.trace().Clear();
+    w.Advance(0.6);
+    const auto played = w.trace().Filter("sound");
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0]["file"], Json("Sound/de/Hello"));
+}

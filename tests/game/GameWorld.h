@@ -24,7 +24,8 @@ class GameWorld : public farmtest::TestWorld {
         farmtest::HeadlessAudioClock::Install(world());
         for (const char* clip :
              {"Farm Gameplay Music", "Farm Gameplay BG", "Progress Bar Opt 1", "First Star Opt 1",
-              "Second Star Opt 1", "Third Star Opt 1", "JohnnySuccess Opt 1", "Swipe Left", "Birds"})
+              "Second Star Opt 1", "Third Star Opt 1", "JohnnySuccess Opt 1", "Swipe Left", "Birds",
+              "Hide and Seek BG ADD Layer", "ChickFound Opt 1"})
             farmtest::AddToneClip("Sound", clip, 3.0);
         if (withSoundManager) {
             auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();

@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,16 @@ void TestWorld::Advance(double seconds) {
 void TestWorld::LoadScene(const std::string& name) {
     engine::SceneManager::LoadScene(name);
     Step();
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace farmtest

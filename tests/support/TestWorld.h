@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,10 @@ class TestWorld {
     void Advance(double seconds);
     // Loads a registered scene at once and steps until it is there.
     void LoadScene(const std::string& name);
+    // Steps frames, a millisecond of wall time apart, until done holds or the wall time limit has
+    // passed (for work that finishes outside the world, such as a web request); returns done().
+    bool StepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 
     engine::LogCapture& logs() { return *logs_; }
     engine::TraceCapture& trace() { return *trace_; }

@@ -40,6 +40,7 @@ nlohmann::json readJson(const fs::path& path) {
 struct Clip {
     std::string name;
     std::string folder;
+    std::string language;  // empty for a shared clip
     double seconds;
     std::string kind;
     bool loop;
@@ -79,13 +80,10 @@ class SoundLibrary : public ::testing::Test {
         const nlohmann::json manifest = readJson(settings / "sound_clips.json");
         if (!manifest.contains("clips")) return;
         for (const auto& entry : manifest["clips"]) {
-            Clip clip{entry.value("name", ""),
-                      entry.value("folder", ""),
-                      entry.value("seconds", 0.0),
-                      entry.value("kind", ""),
-                      entry.value("loop", false),
-                      entry.value("playVolume", 1.0),
-                      {}};
+            Clip clip{entry.value("name", ""),        entry.value("folder", ""),
+                      entry.value("language", ""),    entry.value("seconds", 0.0),
+                      entry.value("kind", ""),        entry.value("loop", false),
+                      entry.value("playVolume", 1.0), {}};
             if (auto wav = readWavFile(soundFile(clip.folder, clip.name))) clip.wav = std::move(*wav);
             clips().push_back(std::move(clip));
         }
@@ -102,10 +100,14 @@ class SoundLibrary : public ::testing::Test {
         static nlohmann::json table;
         return table;
     }
-    static const Clip* find(const std::string& name) {
+    // The shared clip of the name, or its line in the language.
+    static const Clip* find(const std::string& name, const std::string& language = "") {
         for (const Clip& clip : clips())
-            if (clip.name == name) return &clip;
+            if (clip.name == name && clip.language == language) return &clip;
         return nullptr;
+    }
+    static bool isSharedFolder(const std::string& folder) {
+        return folder == "RiloCore/Sound" || folder == "Sound";
     }
 };
 
@@ -116,11 +118,17 @@ TEST_F(SoundLibrary, TablesAreThere) {
 }
 
 TEST_F(SoundLibrary, EveryListedClipIsAMonoWavOfItsListedLength) {
-    std::set<std::string> names;
+    std::set<std::string> paths;
     for (const Clip& clip : clips()) {
-        SCOPED_TRACE(clip.name);
-        EXPECT_TRUE(names.insert(clip.name).second) << "listed twice";
-        EXPECT_TRUE(clip.folder == "RiloCore/Sound" || clip.folder == "Sound") << clip.folder;
+        SCOPED_TRACE(clip.folder + "/" + clip.name);
+        EXPECT_TRUE(paths.insert(clip.folder + "/" + clip.name).second) << "listed twice";
+        if (clip.language.empty()) {
+            EXPECT_TRUE(isSharedFolder(clip.folder)) << clip.folder;
+        } else {
+            const std::string shared = fs::path(clip.folder).parent_path().string();
+            EXPECT_TRUE(isSharedFolder(shared) && clip.folder == shared + "/" + clip.language) << clip.folder;
+            EXPECT_EQ(clip.language.size(), 2u) << "the game knows a language folder by its two letters";
+        }
         ASSERT_FALSE(clip.wav.samples.empty()) << "no readable WAV at " << soundFile(clip.folder, clip.name);
         EXPECT_EQ(clip.wav.channels, 1);
         EXPECT_EQ(clip.wav.sampleRate, kSampleRate);
@@ -132,12 +140,37 @@ TEST_F(SoundLibrary, EveryListedClipIsAMonoWavOfItsListedLength) {
 }
 
 TEST_F(SoundLibrary, TheSoundFoldersHoldNothingUnlisted) {
+    std::set<fs::path> listed;
+    for (const Clip& clip : clips()) listed.insert(soundFile(clip.folder, clip.name));
     for (const std::string folder : {"RiloCore/Sound", "Sound"}) {
         const fs::path dir = buildTree() / "assets" / folder;
         ASSERT_TRUE(fs::is_directory(dir)) << dir;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            const Clip* clip = find(entry.path().stem().string());
-            EXPECT_TRUE(clip && clip->folder == folder) << entry.path() << " is not in sound_clips.json";
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            if (entry.is_regular_file())
+                EXPECT_TRUE(listed.count(entry.path())) << entry.path() << " is not in sound_clips.json";
+    }
+}
+
+// A child who cannot read hears the farmer in the language the game shows.
+TEST_F(SoundLibrary, EveryVoiceLineIsSpokenInEveryTranslatedLanguage) {
+    const nlohmann::json countries = readJson(fromEnvironment("FARM_SOURCE_DIR") /
+                                              "assets/RiloCore/Localization/supported_countries.json");
+    std::set<std::string> languages;
+    for (const auto& entry : countries.value("entries", nlohmann::json::array()))
+        for (const auto& language : entry["languages"].value("supportedLanguages", nlohmann::json::array()))
+            if (language.value("isLocalaized", false))
+                languages.insert(
+                    language.value("languageKey", "").substr(std::string("localizedText_").size()));
+    ASSERT_GE(languages.size(), 9u) << "the country table lists the translated languages";
+    languages.erase("en");  // the shared lines are English
+    for (const Clip& line : clips()) {
+        if (line.kind != "voice" || !line.language.empty()) continue;
+        for (const std::string& language : languages) {
+            SCOPED_TRACE(line.name + " in " + language);
+            const Clip* spoken = find(line.name, language);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->kind, "voice");
+            EXPECT_EQ(fs::path(spoken->folder).parent_path().string(), line.folder);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "Effects.h"
 #include "Music.h"
 #include "Score.h"
+#include "Voicebook.h"
 
 namespace soundgen {
 namespace {
@@ -593,45 +594,62 @@ void addEvents(Builder& b) {
                                1.8)});
 }
 
-const Line kJohnny{.text = "", .voice = "en-us+m3", .pitch = 60, .wordsPerMinute = 140, .shiftCents = 250};
-
-Line johnnySays(const char* text) {
-    Line line = kJohnny;
-    line.text = text;
-    return line;
+// The farmer's and the splash's characters, whatever language they speak.
+Line farmerSays(const Voicebook& book, const std::string& text) {
+    return {.text = text, .voice = book.voice + "+m3", .pitch = 60, .wordsPerMinute = 140, .shiftCents = 250};
 }
 
+Line splashSays(const Voicebook& book) {
+    return {.text = book.rilo,
+            .voice = book.voice + "+f2",
+            .pitch = 80,
+            .wordsPerMinute = 130,
+            .shiftCents = 300};
+}
+
+// Every voice line in every language; the events name the shared lines, and the game swaps in
+// the line of the child's language where it has one.
 void addVoices(Builder& b, const Speaker& speaker) {
-    const auto say = [&speaker](const std::string& name, const Line& line) {
-        return [&speaker, name, line](Rng&) { return speaker.speak(name, line); };
-    };
-    // Spelled so that espeak-ng says "Ree-lo", not "Rye-lo".
-    const Line rilo{
-        .text = "Reelo!", .voice = "en-us+f2", .pitch = 80, .wordsPerMinute = 130, .shiftCents = 300};
-    b.clip("RILO_Voice_8", Folder::Framework, Speaker::describe(rilo), say("RILO_Voice_8", rilo),
-           Kind::Voice);
-    for (const auto& [name, text] :
-         {std::pair{"johnny_Hello", "Hello!"}, std::pair{"johnny_Woho", "Woo hoo!"}})
-        b.clip(name, Folder::Game, Speaker::describe(johnnySays(text)), say(name, johnnySays(text)),
-               Kind::Voice);
-    const auto lines = [&](const std::string& event, std::vector<const char*> texts) {
-        std::vector<Variant> variants;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const std::string name = event + " Opt " + std::to_string(i + 1);
-            b.clip(name, Folder::Game, Speaker::describe(johnnySays(texts[i])),
-                   say(name, johnnySays(texts[i])), Kind::Voice);
-            variants.push_back({name});
-        }
-        b.event(event, {variants});
-    };
-    lines("JohnnySuccess", {"Well done!", "Great job!", "Yay!", "You did it!"});
-    lines("JohnnyLetsStart", {"Let's play!", "Let's go!", "Come and play!"});
+    for (const Voicebook& book : voicebooks()) {
+        const auto say = [&](const std::string& name, Folder folder, const Line& line) {
+            b.clip(
+                name, folder, Speaker::describe(line),
+                [&speaker, scratch = book.language.empty() ? name : book.language + "_" + name, line](Rng&) {
+                    return speaker.speak(scratch, line);
+                },
+                Kind::Voice);
+            b.last().language = book.language;
+        };
+        say("RILO_Voice_8", Folder::Framework, splashSays(book));
+        say("johnny_Hello", Folder::Game, farmerSays(book, book.hello));
+        say("johnny_Woho", Folder::Game, farmerSays(book, book.woohoo));
+        const auto lines = [&](const std::string& event, const auto& texts) {
+            std::vector<Variant> variants;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::string name = event + " Opt " + std::to_string(i + 1);
+                say(name, Folder::Game, farmerSays(book, texts[i]));
+                variants.push_back({name});
+            }
+            if (book.language.empty()) b.event(event, {variants});
+        };
+        lines("JohnnySuccess", book.success);
+        lines("JohnnyLetsStart", book.letsStart);
+    }
 }
 
 }  // namespace
 
 std::string_view folderPath(Folder folder) {
     return folder == Folder::Framework ? "RiloCore/Sound" : "Sound";
+}
+
+std::string clipFolder(const ClipRecipe& clip) {
+    const std::string shared(folderPath(clip.folder));
+    return clip.language.empty() ? shared : shared + "/" + clip.language;
+}
+
+std::string resourcePath(const ClipRecipe& clip) {
+    return clipFolder(clip) + "/" + clip.name;
 }
 
 std::string_view kindName(Kind kind) {

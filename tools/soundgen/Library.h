@@ -27,7 +27,13 @@ struct ClipRecipe {
     bool loop = false;
     double playVolume = 1;  // the volume the game plays it at
     double maxSeconds = 0;  // where a long ring is faded out; 0 lets it ring out
+    // A voice line in one language sits in its folder below the shared one; empty: shared.
+    std::string language;
 };
+
+// Where the game finds the clip: "Sound/Pop", "Sound/he/JohnnySuccess Opt 1".
+std::string clipFolder(const ClipRecipe& clip);
+std::string resourcePath(const ClipRecipe& clip);
 
 // The loudness a clip is brought to: effects and voices alike, music and beds lower; a clip the
 // game plays louder than 1 is made that much quieter, so that it sounds as loud as the rest.

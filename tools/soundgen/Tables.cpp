@@ -10,8 +10,9 @@ nlohmann::ordered_json clipManifest(const Library& library,
     nlohmann::ordered_json clips = nlohmann::ordered_json::array();
     for (const ClipRecipe& clip : library.clips)
         clips.push_back({{"name", clip.name},
-                         {"folder", folderPath(clip.folder)},
-                         {"seconds", std::round(secondsByClip.at(clip.name) * 1000) / 1000},
+                         {"folder", clipFolder(clip)},
+                         {"language", clip.language},
+                         {"seconds", std::round(secondsByClip.at(resourcePath(clip)) * 1000) / 1000},
                          {"kind", kindName(clip.kind)},
                          {"loop", clip.loop},
                          {"playVolume", clip.playVolume},
@@ -36,9 +37,15 @@ nlohmann::ordered_json eventTable(const Library& library) {
 
 std::string problems(const Library& library) {
     std::string out;
-    std::set<std::string> names;
+    std::set<std::string> paths, names;
+    for (const ClipRecipe& clip : library.clips) {
+        if (!paths.insert(resourcePath(clip)).second) out += "clip named twice: " + resourcePath(clip) + "\n";
+        // Events name the shared clips; a line in a language stands in for its shared clip.
+        if (clip.language.empty()) names.insert(clip.name);
+    }
     for (const ClipRecipe& clip : library.clips)
-        if (!names.insert(clip.name).second) out += "clip named twice: " + clip.name + "\n";
+        if (!clip.language.empty() && !names.count(clip.name))
+            out += "voice line without a shared clip: " + resourcePath(clip) + "\n";
     std::set<std::string> events;
     for (const SoundEvent& event : library.events) {
         if (!events.insert(event.name).second) out += "event named twice: " + event.name + "\n";

@@ -64,7 +64,7 @@ void finish(Samples& samples, const ClipRecipe& clip) {
 }
 
 fs::path clipPath(const fs::path& out, const ClipRecipe& clip) {
-    return out / folderPath(clip.folder) / (clip.name + ".wav");
+    return out / (resourcePath(clip) + ".wav");
 }
 
 // Renders the clips on every core; each clip has its own seed, so the order does not matter.
@@ -82,7 +82,7 @@ std::map<std::string, double> renderAll(const Library& library, const fs::path& 
                 finish(samples, clip);
                 writeWav(clipPath(out, clip), samples);
                 const std::lock_guard lock(guard);
-                seconds[clip.name] = lengthSeconds(samples);
+                seconds[resourcePath(clip)] = lengthSeconds(samples);
             } catch (...) {
                 const std::lock_guard lock(guard);
                 failure = std::current_exception();
@@ -101,7 +101,7 @@ void removeStale(const Library& library, const fs::path& out) {
     std::set<fs::path> made;
     for (const ClipRecipe& clip : library.clips) made.insert(clipPath(out, clip));
     for (const Folder folder : {Folder::Framework, Folder::Game})
-        for (const auto& entry : fs::directory_iterator(out / folderPath(folder)))
+        for (const auto& entry : fs::recursive_directory_iterator(out / folderPath(folder)))
             if (entry.path().extension() == ".wav" && !made.count(entry.path())) fs::remove(entry.path());
 }
 
@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
         const Library library = makeLibrary(speaker);
         if (const std::string wrong = problems(library); !wrong.empty()) throw std::logic_error(wrong);
 
-        for (const Folder folder : {Folder::Framework, Folder::Game})
-            fs::create_directories(options.out / folderPath(folder));
+        for (const ClipRecipe& clip : library.clips)
+            fs::create_directories(clipPath(options.out, clip).parent_path());
         const auto seconds = renderAll(library, options.out);
         removeStale(library, options.out);
         if (!options.tables.empty()) {

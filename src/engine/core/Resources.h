@@ -32,6 +32,10 @@ class Resources {
         }
         return out;
     }
+    // The path of every resource below the folder, in path order.
+    static std::vector<std::string> PathsUnder(std::string_view folder) {
+        return registry().PathsUnder(folder);
+    }
     template <class T>
     static void AddLoader(
         std::vector<std::string> extensions,

@@ -8,6 +8,8 @@
 
 #include "core/Utils.h"
 #include "drag/DragItemsPanel.h"
+#include "drag/ItemHint.h"
+#include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -16,10 +18,10 @@
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DragGameAutoPlayer.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
-#include "minigames/puzzle/PuzzleAutoPlayer.h"
 #include "minigames/puzzle/PuzzleDragDropItem.h"
 #include "minigames/puzzle/PuzzleDragDropManager.h"
 #include "minigames/puzzle/PuzzleDropZone.h"
@@ -103,6 +105,8 @@ void BuildFrame(Transform* content, Vector2 boardSize, Vector2 place) {
 PuzzleDragDropItem* BuildPiece(Transform* hole, const std::string& id, int group,
                                const PuzzleLayout::Hole& art, float cell) {
     GameObject* object = CreateCentred("Piece " + id, hole, {cell, cell});
+    // Before the piece's drag component: a grab ends the wiggle before the piece records its start.
+    object->AddComponent<RiloCore::ItemHint>();
     GameObject* bubble = CreateCentred("Bubble", object->transform(), {cell, cell});
     bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
     GameObject* picture = CreateCentred("Picture", object->transform(), art.bounds.size());
@@ -129,13 +133,14 @@ void BuildHoles(Transform* board, int group, const PuzzleLayout& layout, float c
         GameObject* object =
             CreateCentred("Hole " + id, board, art.bounds.size(), layout.HoleCentreOnBoard(art));
         GameObject* picture = Farm::CreateFullScreen("Picture", object->transform());
-        AddPicture(picture, art.holePicture);
+        AddPicture(picture, art.holePicture)->raycastTarget = true;  // a tap shows which piece fits
         auto* hole = object->AddComponent<PuzzleDropZone>();
         hole->SetID(id);
         hole->SetGroup(group);
         hole->SetImage(picture);
         PuzzleDragDropItem* piece = BuildPiece(object->transform(), id, group, art, cell);
         hole->SetItem(piece);
+        object->AddComponent<RiloCore::ZoneHint>()->SetItemHint(piece->GetComponent<RiloCore::ItemHint>());
         pieces.zones.push_back(hole);
         pieces.items.push_back(piece);
     }
@@ -202,10 +207,11 @@ void BuildPuzzle(bool autoplay) {
     manager->SetScreen(screen->rectTransform());
     manager->SetContent(content->transform());
 
-    if (autoplay)
-        GameObject::Create("AutoPlayer")
-            ->AddComponent<PuzzleAutoPlayer>()
-            ->SetGame(dragDropManager, hud.clickBlocker);
+    if (autoplay) {
+        auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::DragGameAutoPlayer>();
+        player->AddDropManager(dragDropManager);
+        player->SetClickBlocker(hud.clickBlocker);
+    }
 }
 
 }  // namespace
