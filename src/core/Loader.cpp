@@ -1,6 +1,7 @@
 #include "core/Loader.h"
 
 #include "core/BackgroundMusic.h"
+#include "core/FileManager.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
 #include "core/ScreenLoader.h"
@@ -39,6 +40,7 @@ void Loader::Awake() {
 
     // Each manager's creation step runs at once, so a later one may use the earlier ones.
     CreateIfMissing<SettingsManager>(settingsManager);
+    CreateIfMissing<FileManager>(fileManager);
     CreateIfMissing<BackgroundMusic>(backgroundMusic);
     CreateIfMissing<LocalizationManager>(localizationManager);
     CreateIfMissing<ScreenLoader>(screenLoader);

@@ -6,6 +6,7 @@
 
 #include "TestWorld.h"
 #include "core/BackgroundMusic.h"
+#include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
@@ -31,8 +32,9 @@ using engine::SceneManager;
 
 namespace {
 
-const std::vector<std::string> MANAGERS{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                        "ScreenLoader",    "SoundManager",    "WindowManager"};
+const std::vector<std::string> MANAGERS{"SettingsManager",     "FileManager",  "BackgroundMusic",
+                                        "LocalizationManager", "ScreenLoader", "SoundManager",
+                                        "WindowManager"};
 
 // A run with the build list "Start", "CompanySplash", "Home". Start and Home each hold a loader
 // whose templates write down, in `made`, which of them were instantiated.
@@ -75,6 +77,7 @@ class LoaderTest : public ::testing::Test {
     void MakeLoader() {
         auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
         loader->settingsManager = Recorded<SettingsManager>("SettingsManager", GameSettings{}, extraSettings);
+        loader->fileManager = Recorded<FileManager>("FileManager");
         loader->backgroundMusic = Recorded<BackgroundMusic>("BackgroundMusic");
         loader->localizationManager = Recorded<LocalizationManager>("LocalizationManager", Countries());
         loader->screenLoader = Recorded<ScreenLoader>("ScreenLoader");
@@ -124,8 +127,9 @@ TEST_F(LoaderTest, TheFirstSceneMakesEveryManagerInOrderAndMovesOn) {
     EXPECT_EQ(made, MANAGERS) << "an empty start-up list makes nothing more";
     EXPECT_EQ(GameObject::Find("Loader"), nullptr) << "the loader goes with its scene";
     for (engine::Component* manager : std::vector<engine::Component*>{
-             SettingsManager::instance(), BackgroundMusic::instance(), LocalizationManager::instance(),
-             ScreenLoader::instance(), SoundManager::instance(), WindowManager::instance()}) {
+             SettingsManager::instance(), FileManager::instance(), BackgroundMusic::instance(),
+             LocalizationManager::instance(), ScreenLoader::instance(), SoundManager::instance(),
+             WindowManager::instance()}) {
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->gameObject()->scene()->name(), "DontDestroyOnLoad") << manager->name();
     }
@@ -197,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Platforms, LoaderOnPlatform,
 TEST_F(LoaderTest, AMissingTemplateIsLoggedAndTheOthersAreStillMade) {
     withSoundManagerTemplate = false;
     w.LoadScene("Start");
-    EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                              "ScreenLoader", "WindowManager"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "FileManager", "BackgroundMusic",
+                                              "LocalizationManager", "ScreenLoader", "WindowManager"}));
     EXPECT_EQ(SoundManager::instance(), nullptr);
     EXPECT_EQ(w.logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(w.logs().Contains(LogLevel::Error, "Loader has no template for [SoundManager]"));
