@@ -7,6 +7,8 @@
 #include "DrawSystem.h"
 #include "GameScenes.h"
 #include "RuntimeSetup.h"
+#include "core/DevInfo.h"
+#include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
@@ -68,6 +70,7 @@ bool Program::SetUp() {
     if (!options_.lang.empty()) engine::Device::SetLanguage(options_.lang);
     if (!options_.region.empty()) engine::Device::SetRegion(options_.region);
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+    UseServices();
 
     const auto folder = engine::DataFolder::Resolve(
         options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir));
@@ -107,6 +110,17 @@ bool Program::SetUp() {
     if (options_.autoplay && first == FirstSceneName()) Farm::ShellAutoPlayer::Create();
     engine::SceneManager::LoadScene(first);
     return true;
+}
+
+void Program::UseServices() {
+    if (!options_.server.empty()) RiloCore::ServerHost::SetOverride(options_.server);
+    if (options_.devInfo.empty()) return;
+    // The development identity stands in for a native layer that only the editor lacks.
+    if (options_.platform != "editor") {
+        engine::Log::Warning("--dev-info is read only with --platform editor");
+    } else if (auto info = RiloCore::RiloCloud::DevInfo::LoadFile(options_.devInfo)) {
+        RiloCore::RiloCloud::DevInfo::Set(std::move(*info));
+    }
 }
 
 bool Program::Finished() const {
