@@ -140,8 +140,9 @@ void Program::RunFrames() {
         const double dt =
             options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
         frameStart = std::chrono::steady_clock::now();
-        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt)))
-            draw->DrawThisFrame();
+        const bool screenshotDue = screenshots_.DueBy(engine::Time::unscaledTime() + dt);
+        if (video_ && screenshotDue) video_->ExpectScreenshot();
+        if (draw && (!options_.headless || screenshotDue)) draw->DrawThisFrame();
         world_->Step(dt);
         audio_->Tick(dt);
         if (prefs_->IsDirty()) prefs_->Save();
@@ -155,6 +156,7 @@ void Program::RunFrames() {
     }
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
+        video_->ExpectScreenshot();
         video_->Draw(engine::ui::BuildDrawList());
         SaveScreenshots(rest);
     }
