@@ -7,6 +7,8 @@
 #include "DrawSystem.h"
 #include "GameScenes.h"
 #include "RuntimeSetup.h"
+#include "core/DevInfo.h"
+#include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
@@ -67,6 +69,7 @@ bool Program::SetUp() {
     if (!options_.lang.empty()) engine::Device::SetLanguage(options_.lang);
     if (!options_.region.empty()) engine::Device::SetRegion(options_.region);
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+    UseServices();
 
     const auto folder = engine::DataFolder::Resolve(
         options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir));
@@ -106,6 +109,17 @@ bool Program::SetUp() {
     return true;
 }
 
+void Program::UseServices() {
+    if (!options_.server.empty()) RiloCore::ServerHost::SetOverride(options_.server);
+    if (options_.devInfo.empty()) return;
+    // The development identity stands in for a native layer that only the editor lacks.
+    if (options_.platform != "editor") {
+        engine::Log::Warning("--dev-info is read only with --platform editor");
+    } else if (auto info = RiloCore::RiloCloud::DevInfo::LoadFile(options_.devInfo)) {
+        RiloCore::RiloCloud::DevInfo::Set(std::move(*info));
+    }
+}
+
 bool Program::Finished() const {
     if (world_->quitRequested()) return true;
     if (options_.frames && engine::Time::frameCount() >= *options_.frames) return true;
@@ -123,8 +137,9 @@ void Program::RunFrames() {
         const double dt =
             options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
         frameStart = std::chrono::steady_clock::now();
-        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt)))
-            draw->DrawThisFrame();
+        const bool screenshotDue = screenshots_.DueBy(engine::Time::unscaledTime() + dt);
+        if (video_ && screenshotDue) video_->ExpectScreenshot();
+        if (draw && (!options_.headless || screenshotDue)) draw->DrawThisFrame();
         world_->Step(dt);
         audio_->Tick(dt);
         if (prefs_->IsDirty()) prefs_->Save();
@@ -138,6 +153,7 @@ void Program::RunFrames() {
     }
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
+        video_->ExpectScreenshot();
         video_->Draw(engine::ui::BuildDrawList());
         SaveScreenshots(rest);
     }

@@ -1,8 +1,10 @@
 #include "core/Loader.h"
 
+#include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
+#include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/SoundManager.h"
@@ -49,6 +51,8 @@ void Loader::Awake() {
         if (engine::GameObject* receiver = CreateIfMissing<NativeEventsReceiver>(nativeEventsReceiver))
             receiver->SetName(NativeEventsReceiver::OBJECT_NAME);
     }
+    CreateIfMissing<RiloCloud::RiloCloudManager>(riloCloudManager);
+    CreateIfMissing<Analytics::AnalyticsManager>(analyticsManager);
 }
 
 void Loader::Start() {

@@ -27,6 +27,8 @@ class Loader : public engine::Component {
     std::shared_ptr<engine::ObjectTemplate> windowManager;
     // Made on iOS only.
     std::shared_ptr<engine::ObjectTemplate> nativeEventsReceiver;
+    std::shared_ptr<engine::ObjectTemplate> riloCloudManager;
+    std::shared_ptr<engine::ObjectTemplate> analyticsManager;
 
   protected:
     void Awake() override;

@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
 #include "core/Constants.h"
 #include "core/Country_SupportedLanguages.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
+#include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsAssets.h"
 #include "core/SettingsManager.h"
@@ -51,6 +53,8 @@ void BuildLoader(GameObject& root) {
     loader->soundManager = PlainTemplate<RiloCore::SoundManager>("SoundManager");
     loader->windowManager = RiloCore::WindowTemplates::Manager();
     loader->nativeEventsReceiver = PlainTemplate<RiloCore::NativeEventsReceiver>("NativeEventsReceiver");
+    loader->riloCloudManager = PlainTemplate<RiloCore::RiloCloud::RiloCloudManager>("RiloCloudManager");
+    loader->analyticsManager = PlainTemplate<RiloCore::Analytics::AnalyticsManager>("AnalyticsManager");
 }
 
 const ObjectTemplate kLoader{"Loader", false, BuildLoader};

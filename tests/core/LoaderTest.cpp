@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
+#include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/SoundManager.h"
@@ -31,8 +33,17 @@ using engine::SceneManager;
 
 namespace {
 
-const std::vector<std::string> MANAGERS{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                        "ScreenLoader",    "SoundManager",    "WindowManager"};
+const std::vector<std::string> FRAMEWORK_MANAGERS{"SettingsManager", "BackgroundMusic", "LocalizationManager",
+                                                  "ScreenLoader",    "SoundManager",    "WindowManager"};
+// After the platform's own managers.
+const std::vector<std::string> CLOUD_MANAGERS{"RiloCloudManager", "AnalyticsManager"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::vector<std::string> MANAGERS = Joined(FRAMEWORK_MANAGERS, CLOUD_MANAGERS);
 
 // A run with the build list "Start", "CompanySplash", "Home". Start and Home each hold a loader
 // whose templates write down, in `made`, which of them were instantiated.
@@ -81,6 +92,8 @@ class LoaderTest : public ::testing::Test {
         if (withSoundManagerTemplate) loader->soundManager = Recorded<SoundManager>("SoundManager");
         loader->windowManager = Recorded<WindowManager>("WindowManager");
         loader->nativeEventsReceiver = Recorded<NativeEventsReceiver>("Receiver");
+        loader->riloCloudManager = Recorded<RiloCloud::RiloCloudManager>("RiloCloudManager");
+        loader->analyticsManager = Recorded<Analytics::AnalyticsManager>("AnalyticsManager");
     }
 
     static Country_SupportedLanguages Countries() {
@@ -125,7 +138,8 @@ TEST_F(LoaderTest, TheFirstSceneMakesEveryManagerInOrderAndMovesOn) {
     EXPECT_EQ(GameObject::Find("Loader"), nullptr) << "the loader goes with its scene";
     for (engine::Component* manager : std::vector<engine::Component*>{
              SettingsManager::instance(), BackgroundMusic::instance(), LocalizationManager::instance(),
-             ScreenLoader::instance(), SoundManager::instance(), WindowManager::instance()}) {
+             ScreenLoader::instance(), SoundManager::instance(), WindowManager::instance(),
+             RiloCloud::RiloCloudManager::Instance(), Analytics::AnalyticsManager::Instance()}) {
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->gameObject()->scene()->name(), "DontDestroyOnLoad") << manager->name();
     }
@@ -179,9 +193,9 @@ class LoaderOnPlatform : public LoaderTest, public ::testing::WithParamInterface
 TEST_P(LoaderOnPlatform, MakesTheNativeEventsReceiverOnIOSOnlyUnderItsOwnName) {
     engine::Application::SetPlatform(GetParam().platform);
     w.LoadScene("Start");
-    std::vector<std::string> expected = MANAGERS;
+    std::vector<std::string> expected = FRAMEWORK_MANAGERS;
     if (GetParam().receiver) expected.push_back("Receiver");
-    EXPECT_EQ(made, expected);
+    EXPECT_EQ(made, Joined(expected, CLOUD_MANAGERS));
     ASSERT_EQ(NativeEventsReceiver::instance() != nullptr, GetParam().receiver);
     if (GetParam().receiver) {
         EXPECT_EQ(NativeEventsReceiver::instance()->gameObject()->name(), "NativeEventsReceiver");
@@ -198,7 +212,8 @@ TEST_F(LoaderTest, AMissingTemplateIsLoggedAndTheOthersAreStillMade) {
     withSoundManagerTemplate = false;
     w.LoadScene("Start");
     EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                              "ScreenLoader", "WindowManager"}));
+                                              "ScreenLoader", "WindowManager", "RiloCloudManager",
+                                              "AnalyticsManager"}));
     EXPECT_EQ(SoundManager::instance(), nullptr);
     EXPECT_EQ(w.logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(w.logs().Contains(LogLevel::Error, "Loader has no template for [SoundManager]"));
