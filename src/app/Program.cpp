@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopLauncher.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
@@ -92,6 +93,8 @@ bool Program::SetUp() {
                              video_ ? video_->size().height : options_.screenHeight});
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
     InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
+    // Headless runs hand nothing to the desktop: links and launches are only traced.
+    engine::DesktopLauncher::Install(*world_).SetDryRun(options_.headless);
     if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
 
     audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
