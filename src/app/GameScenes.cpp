@@ -11,6 +11,7 @@
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
+#include "minigames/fixhouse/FixHouseScene.h"
 
 namespace farm {
 
@@ -21,6 +22,7 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
+    FixHouse::RegisterFixHouseScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});

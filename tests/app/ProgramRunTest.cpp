@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,9 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
+    const std::vector<std::string> shellScenes = {"Start", "CompanySplash", "Home", "GameSelection",
+                                                  "GameOver"};
+    const std::vector<std::string> games = {"Puzzle", "FixHouse"};
     for (const int seed : {1, 2, 3}) {
         fs::remove_all(folder / "data");
         ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed " + std::to_string(seed) +
@@ -92,16 +96,23 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
         int selectionVisits = 0;
         std::vector<int> focusIndices;
         std::map<std::string, engine::Json> lastPref;
+        // The frames in which Home loaded after a game, and in which the home music began.
+        std::vector<int64_t> homeAfterGame, homeMusic;
         for (const auto& e : events) {
             const std::string ev = e["ev"].AsString("");
             if (ev == "scene_loaded") {
                 const std::string name = e["name"].AsString("");
+                if (name == "Home" && !chain.empty() && chain.back() == "GameOver")
+                    homeAfterGame.push_back(e["frame"].AsInt());
                 chain.push_back(name);
-                if (name == "Puzzle") starsPerGame.push_back(0);
+                if (std::find(shellScenes.begin(), shellScenes.end(), name) == shellScenes.end())
+                    starsPerGame.push_back(0);
                 if (name == "GameOver") ++gameOvers;
                 if (name == "GameSelection") ++selectionVisits;
             } else if (ev == "star" && !starsPerGame.empty()) {
                 ++starsPerGame.back();
+            } else if (ev == "sound" && e["clip"].AsString("") == "Farm Main Screen Music") {
+                homeMusic.push_back(e["frame"].AsInt());
             } else if (ev == "pref") {
                 lastPref[e["key"].AsString("")] = e["value"];
                 if (e["key"].AsString("") == "SelectSceneButtonIndexToFocusOn")
@@ -115,9 +126,19 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                                                      "Puzzle", "GameOver",      "Home"};
         ASSERT_GE(chain.size(), firstRound.size()) << "seed " << seed;
         EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 7), firstRound) << "seed " << seed;
+        // Every built game is played, in turn.
+        for (const std::string& game : games)
+            EXPECT_NE(std::find(chain.begin(), chain.end(), game), chain.end()) << game << ", seed " << seed;
         ASSERT_GE(gameOvers, 2) << "seed " << seed;
         // Every finished game earned its three stars; the last one may still be running.
+        ASSERT_GE(static_cast<int>(starsPerGame.size()), gameOvers) << "seed " << seed;
         for (int game = 0; game < gameOvers; ++game) EXPECT_EQ(starsPerGame[game], 3) << "seed " << seed;
+        // After every game the home music plays from Home's first frame on.
+        ASSERT_FALSE(homeAfterGame.empty()) << "seed " << seed;
+        for (const int64_t frame : homeAfterGame) {
+            EXPECT_NE(std::find(homeMusic.begin(), homeMusic.end(), frame + 1), homeMusic.end())
+                << "Home loaded in frame " << frame << ", seed " << seed;
+        }
         EXPECT_EQ(lastPref["rilocore_app_launch"].AsInt(0), 1) << "seed " << seed;
         EXPECT_EQ(lastPref["rilocore_finish_game"].AsInt(0), gameOvers) << "seed " << seed;
         EXPECT_EQ(lastPref["sessions played"].AsInt(0), gameOvers) << "seed " << seed;
@@ -140,6 +161,44 @@ TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
                 << "seed " << seed << ": " << log["text"].AsString("");
         }
     }
+}
+
+// Through the real input path, with the game's sounds: hammers that overlap knock on channels of
+// their own.
+TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
+    size_t overlaps = 0;
+    for (const int seed : {1, 5, 11}) {
+        ASSERT_EQ(Run("--headless --scene FixHouse --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 60 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        bool gameOver = false;
+        for (const auto& e : Of(events, "scene_loaded")) gameOver |= e["name"].AsString("") == "GameOver";
+        EXPECT_TRUE(gameOver) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
+        }
+        std::vector<std::pair<double, int64_t>> hammers;  // time, channel
+        size_t fits = 0;
+        for (const auto& e : Of(events, "sound")) {
+            if (e["clip"].AsString("") == "Building") {
+                EXPECT_NEAR(e["pitch"].AsDouble(), 0.7, 1e-6);
+                hammers.emplace_back(e["t"].AsDouble(), e["channel"].AsInt());
+            }
+        }
+        for (const auto& e : Of(events, "sound_event"))
+            fits += e["name"].AsString("") == "FixAssembleSuccessful";
+        EXPECT_EQ(hammers.size(), 9u) << "seed " << seed;
+        EXPECT_EQ(fits, 9u) << "seed " << seed;
+        for (size_t i = 1; i < hammers.size(); ++i) {
+            if (hammers[i].first - hammers[i - 1].first >= 1.88) continue;
+            ++overlaps;
+            EXPECT_NE(hammers[i].second, hammers[i - 1].second) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(overlaps, 0u);
 }
 
 // The farmer and the splash speak the language the game shows, where the library has it.
