@@ -435,10 +435,10 @@ def draw_backgrounds(root):
              + "".join(f'<path d="M{x} {h * 0.99} q10 -26 20 0 q10 -30 20 0" fill="{GRASS_DARK}" stroke-width="4"/>'
                        for x in range(20, w, 160)))
     write(root, "Field/field_background", landscape(w, h, "The field: sky, hills, a fence and brown earth", field))
-    road = (f'<path d="M0 {h * 0.66} L{w} {h * 0.66} L{w} {h * 0.86} L0 {h * 0.86} Z" fill="#d9b27a"/>'
-            f'<path d="M0 {h * 0.76} L{w} {h * 0.76}" fill="none" stroke="#c4985e" stroke-width="10" '
+    road = (f'<path d="M0 {h * 0.56} L{w} {h * 0.56} L{w} {h * 0.74} L0 {h * 0.74} Z" fill="#d9b27a"/>'
+            f'<path d="M0 {h * 0.65} L{w} {h * 0.65}" fill="none" stroke="#c4985e" stroke-width="10" '
             'stroke-dasharray="60 50"/>'
-            + "".join(f'<path d="M{x} {h * 0.66} q14 -34 28 0 q14 -40 28 0" fill="{GRASS_DARK}" stroke-width="4"/>'
+            + "".join(f'<path d="M{x} {h * 0.56} q14 -34 28 0 q14 -40 28 0" fill="{GRASS_DARK}" stroke-width="4"/>'
                       for x in range(0, w, 190)))
     write(root, "Tractor/road_background", landscape(w, h, "A country road through the hills", road))
 

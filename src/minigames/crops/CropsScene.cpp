@@ -301,7 +301,8 @@ CropsSeedsSack* BuildSack() {
     constexpr Vector2 size{220, 260};
     constexpr float scale = 0.8f;
     ToolParts parts = BuildToolObject("SeedsSack", "seeds_sack", size, scale);
-    GameObject* icon = CreateCentred("Icon", parts.big->transform(), Vector2{120, 120} * scale, {0, -26});
+    GameObject* icon =
+        CreateCentred("Icon", parts.big->transform(), Vector2{120, 120} * scale * 0.6f, {0, -40});
     auto* iconImage = icon->AddComponent<engine::ui::Image>();
     iconImage->raycastTarget = false;
     // Where the mouth of the tipped sack is.

@@ -44,8 +44,8 @@ struct Shape {
     float scale;   // of the whole vehicle
     float startX;  // off the screen to the right
 };
-constexpr Shape kLandscape{{2400, 945}, -170, 0.9f, 1700};
-constexpr Shape kUpright{{945, 2300}, -180, 0.62f, 1250};
+constexpr Shape kLandscape{{2400, 945}, -80, 0.9f, 1700};
+constexpr Shape kUpright{{945, 2300}, -200, 0.5f, 1250};
 
 constexpr Vector2 TRAILER_PLACE_SIZE{150, 150};
 constexpr float TRAILER_PLACES_X[] = {340, 540, 740};
