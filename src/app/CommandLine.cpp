@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "core/ServerHost.h"
+
 namespace farm {
 
 namespace {
@@ -89,6 +91,13 @@ const std::map<std::string, Valued>& ValuedOptions() {
              return v == "android" || v == "ios" || v == "editor";
          }},
         {"--trace", [](const std::string& v, Options& o) { return !(o.traceFile = v).empty(); }},
+        {"--server",
+         [](const std::string& v, Options& o) {
+             const auto server = RiloCore::ServerHost::Normalized(v);
+             if (server) o.server = *server;
+             return server.has_value();
+         }},
+        {"--dev-info", [](const std::string& v, Options& o) { return !(o.devInfo = v).empty(); }},
         {"--screenshot", ParseScreenshot},
     };
     return options;
@@ -144,6 +153,8 @@ first scene.
   --platform NAME       android (default), ios or editor
   --mute                no sound
   --trace FILE          write one JSON object a line for everything a player would see or hear
+  --server URL          use this server (http or https) instead of the maker's hosts
+  --dev-info FILE       the development identity of the cloud service, for --platform editor
   --screenshot FILE     save a PNG of the last frame; FILE@SECONDS saves one at that game time
                         (repeatable)
   --validate-localization

@@ -12,6 +12,7 @@
 #include "game/StartScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
+#include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
 namespace farm {
@@ -25,6 +26,7 @@ void RegisterScenes(bool autoplay) {
     Puzzle::RegisterPuzzleScene(autoplay);
     Crops::RegisterCropsScene(autoplay);
     CropsTractor::RegisterCropsTractorScene(autoplay);
+    FixTractor::RegisterFixTractorScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});

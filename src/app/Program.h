@@ -25,6 +25,8 @@ class Program {
 
   private:
     bool SetUp();
+    // The server and the development identity of the command line.
+    void UseServices();
     void RunFrames();
     void SaveScreenshots(const std::vector<std::string>& files);
     bool Finished() const;
