@@ -10,8 +10,11 @@
 #include "game/HomeScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
-#include "minigames/puzzle/PuzzleScene.h"
+#include "minigames/crops/CropsScene.h"
+#include "minigames/cropstractor/CropsTractorScene.h"
 #include "minigames/fixhouse/FixHouseScene.h"
+#include "minigames/fixtractor/FixTractorScene.h"
+#include "minigames/puzzle/PuzzleScene.h"
 
 namespace farm {
 
@@ -22,6 +25,9 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
+    Crops::RegisterCropsScene(autoplay);
+    CropsTractor::RegisterCropsTractorScene(autoplay);
+    FixTractor::RegisterFixTractorScene(autoplay);
     FixHouse::RegisterFixHouseScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
