@@ -276,9 +276,11 @@ def fence(xs, missing):
 def house():
     parts = {p.pid: p for p in PARTS}
     body = []
-    # The yard: a soft hill of grass and the path to the door.
-    body.append(outlined(f'<path d="M0 712 C300 690 520 700 800 704 C1080 708 1300 690 1600 710 L1600 780 L0 780 Z" fill="{GREEN}"/>'))
-    body.append(outlined(f'<path d="M738 720 L862 720 L900 780 L700 780 Z" fill="{SOIL}"/>', 5))
+    # The yard: a round mound of grass the house stands on, and the path to the door.
+    body.append(outlined(f'<path d="M6 742 C6 702 400 694 800 696 C1200 694 1594 702 1594 742 C1594 770 1200 776 800 776 '
+                         f'C400 776 6 770 6 742 Z" fill="{GREEN}"/>'))
+    body.append(f'<path d="M60 758 C400 768 1200 768 1540 758" stroke="{GREEN_DARK}" stroke-width="8" fill="none" stroke-linecap="round"/>')
+    body.append(outlined(f'<path d="M740 720 L860 720 L884 774 L716 774 Z" fill="{SOIL}"/>', 5))
     # Walls with their siding, under the roof's shadow.
     siding = " ".join(f"M430 {y} L1170 {y}" for y in range(380, 720, 34))
     body.append(outlined(f'<rect x="420" y="300" width="760" height="420" fill="{WALL}"/>'))
@@ -306,7 +308,7 @@ def house():
     # The fence in front, without its boards that can go missing.
     body.append(fence(LEFT_BOARDS, {parts["fence_left"].box[0]}))
     body.append(fence(RIGHT_BOARDS, {parts["fence_right"].box[0]}))
-    for gx, gy, s in ((30, 770, 1.2), (640, 774, 1.0), (1000, 772, 1.1), (1570, 768, 1.2)):
+    for gx, gy, s in ((90, 752, 1.1), (640, 762, 1.0), (1000, 762, 1.1), (1510, 752, 1.1)):
         body.append(grass(gx, gy, s))
     return svg((0, 0, W, H), "\n".join(body), "The farmhouse, mended: the parts that leave a hole that goes are painted on.")
 

@@ -59,7 +59,8 @@ struct Shape {
     Farm::ItemPanelShape panel;
 };
 constexpr Shape kLandscape{{3400, 1345}, {0, 90}, {900, 216, 24}};
-constexpr Shape kUpright{{1720, 3900}, {0, 300}, {760, 204, 12}};
+// Upright the house stands low, on the meadow just above the panel.
+constexpr Shape kUpright{{1720, 3900}, {0, -600}, {760, 204, 12}};
 
 // How much of a bubble a thumbnail fills.
 constexpr float kThumbnailInBubble = 0.72f;
