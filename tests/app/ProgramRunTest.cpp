@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A scene of the run that is none of the shell's own: one of the games.
+bool IsGameScene(const std::string& name) {
+    static const std::set<std::string> shell = {"Start", "CompanySplash", "Home", "GameSelection",
+                                                "GameOver"};
+    return !shell.contains(name);
+}
+
+// A scene that goes on with the game before it, stars included.
+bool IsFollowUpScene(const std::string& name) {
+    return name == "CropsTractor";
+}
 
 // Runs the built program headless and reads what it left behind.
 class ProgramRun : public ::testing::Test {
@@ -80,6 +94,7 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
+    std::set<std::string> gamesPlayed;
     for (const int seed : {1, 2, 3}) {
         fs::remove_all(folder / "data");
         ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed " + std::to_string(seed) +
@@ -96,8 +111,12 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
             const std::string ev = e["ev"].AsString("");
             if (ev == "scene_loaded") {
                 const std::string name = e["name"].AsString("");
+                if (IsFollowUpScene(name)) continue;
                 chain.push_back(name);
-                if (name == "Puzzle") starsPerGame.push_back(0);
+                if (IsGameScene(name)) {
+                    starsPerGame.push_back(0);
+                    gamesPlayed.insert(name);
+                }
                 if (name == "GameOver") ++gameOvers;
                 if (name == "GameSelection") ++selectionVisits;
             } else if (ev == "star" && !starsPerGame.empty()) {
@@ -111,9 +130,11 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                     << "seed " << seed << ": " << e["text"].AsString("");
             }
         }
+        ASSERT_GE(chain.size(), 7u) << "seed " << seed;
+        EXPECT_TRUE(IsGameScene(chain[4])) << "seed " << seed << ": " << chain[4];
+        chain[4] = "a game";
         const std::vector<std::string> firstRound = {"Start",  "CompanySplash", "Home", "GameSelection",
-                                                     "Puzzle", "GameOver",      "Home"};
-        ASSERT_GE(chain.size(), firstRound.size()) << "seed " << seed;
+                                                     "a game", "GameOver",      "Home"};
         EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 7), firstRound) << "seed " << seed;
         ASSERT_GE(gameOvers, 2) << "seed " << seed;
         // Every finished game earned its three stars; the last one may still be running.
@@ -126,6 +147,8 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
             EXPECT_EQ(focusIndices[visit], static_cast<int>(visit + 1) % 9) << "seed " << seed;
         }
     }
+    // The player picks among every game that is built.
+    EXPECT_GT(gamesPlayed.size(), 1u);
 }
 
 TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
@@ -175,6 +198,38 @@ TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {
     std::ifstream out(folder / "out.txt");
     const std::string text((std::istreambuf_iterator<char>(out)), {});
     EXPECT_NE(text.find("--help"), std::string::npos);
+}
+
+// A trace and a screenshot follow one rule: missing folders are made, an unwritable place stops
+// the program before it starts, with status 1.
+TEST_F(ProgramRun, OutputsMakeTheirFoldersAndAnUnwritablePlaceStopsTheRun) {
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    for (const std::string option : {"--screenshot", "--trace"}) {
+        SCOPED_TRACE(option);
+        const fs::path made = folder / "not" / "yet" / (option.substr(2) + ".out");
+        EXPECT_EQ(Run("--headless --fixed-dt --scene Playground --frames 2 --screen 320x180 " + option + " " +
+                      made.string()),
+                  0);
+        EXPECT_TRUE(fs::is_regular_file(made));
+        const int status = Run("--headless --fixed-dt --scene Playground --frames 2 --screen 320x180 " +
+                               option + " " + (folder / "plain" / "x.out").string());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        std::ifstream out(folder / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), {});
+        EXPECT_NE(text.find("cannot"), std::string::npos) << text;
+        EXPECT_EQ(text.find("scene_loaded"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramRun, NumbersThatAreNotFiniteAreRefusedLikeOtherBadValues) {
+    for (const char* arguments :
+         {"--seconds nan", "--seconds inf", "--screenshot a.png@nan", "--frames soon"}) {
+        const int status = Run(std::string("--headless ") + arguments);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+        std::ifstream out(folder / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), {});
+        EXPECT_NE(text.find("can't take the value"), std::string::npos) << arguments << ": " << text;
+    }
 }
 
 TEST_F(ProgramRun, SaysSoWhenThereIsNoDisplay) {
