@@ -10,6 +10,7 @@
 #include "game/HomeScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
+#include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
 namespace farm {
@@ -21,6 +22,7 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
+    FixTractor::RegisterFixTractorScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});

@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopLauncher.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
@@ -118,6 +119,8 @@ bool Program::SetUp() {
                              video_ ? video_->size().height : options_.screenHeight});
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
     InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
+    // Headless runs hand nothing to the desktop: links and launches are only traced.
+    engine::DesktopLauncher::Install(*world_).SetDryRun(options_.headless);
     if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
 
     audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
@@ -164,8 +167,9 @@ void Program::RunFrames() {
         const double dt =
             options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
         frameStart = std::chrono::steady_clock::now();
-        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt)))
-            draw->DrawThisFrame();
+        const bool screenshotDue = screenshots_.DueBy(engine::Time::unscaledTime() + dt);
+        if (video_ && screenshotDue) video_->ExpectScreenshot();
+        if (draw && (!options_.headless || screenshotDue)) draw->DrawThisFrame();
         world_->Step(dt);
         audio_->Tick(dt);
         if (prefs_->IsDirty()) prefs_->Save();
@@ -181,6 +185,7 @@ void Program::RunFrames() {
     frameWork.Trace();
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
+        video_->ExpectScreenshot();
         video_->Draw(engine::ui::BuildDrawList());
         SaveScreenshots(rest);
     }

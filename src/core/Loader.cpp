@@ -2,6 +2,7 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
+#include "core/FileManager.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
 #include "core/RiloCloudManager.h"
@@ -41,6 +42,7 @@ void Loader::Awake() {
 
     // Each manager's creation step runs at once, so a later one may use the earlier ones.
     CreateIfMissing<SettingsManager>(settingsManager);
+    CreateIfMissing<FileManager>(fileManager);
     CreateIfMissing<BackgroundMusic>(backgroundMusic);
     CreateIfMissing<LocalizationManager>(localizationManager);
     CreateIfMissing<ScreenLoader>(screenLoader);

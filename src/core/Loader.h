@@ -20,6 +20,7 @@ class Loader : public engine::Component {
     static constexpr int FRAME_RATE = 60;
 
     std::shared_ptr<engine::ObjectTemplate> settingsManager;
+    std::shared_ptr<engine::ObjectTemplate> fileManager;
     std::shared_ptr<engine::ObjectTemplate> backgroundMusic;
     std::shared_ptr<engine::ObjectTemplate> localizationManager;
     std::shared_ptr<engine::ObjectTemplate> screenLoader;

@@ -73,8 +73,8 @@ class Utils {
     // A sprite over the whole texture, pivot in the centre; null (logged) when it has no pixels.
     static std::shared_ptr<engine::Sprite> CreateSprite(const engine::Texture& texture);
 
-    // Reaching outside the app: store pages, the rating and picture downloads. They are defined
-    // with the services (services/UtilsStoreLinks.cpp), whose cache and analytics they use.
+    // Reaching outside the app: store pages, the rating and picture downloads
+    // (UtilsStoreLinks.cpp).
     //
     // A store-app link and a web link to the package's page in the settings' store; both empty
     // (logged) when the package or store identifier is not made of letters, digits, '.' and '_'.

@@ -7,6 +7,7 @@
 #include "core/BackgroundMusic.h"
 #include "core/Constants.h"
 #include "core/Country_SupportedLanguages.h"
+#include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
@@ -44,6 +45,7 @@ void BuildLoader(GameObject& root) {
         root.AddComponent<RiloCore::SettingsManager>(RiloCore::SettingsAssets::LoadGameSettings(),
                                                      RiloCore::SettingsAssets::LoadExtraSettings());
     });
+    loader->fileManager = PlainTemplate<RiloCore::FileManager>("FileManager");
     loader->backgroundMusic = PlainTemplate<RiloCore::BackgroundMusic>("BackgroundMusic");
     loader->localizationManager = Template("LocalizationManager", [](GameObject& root) {
         root.AddComponent<RiloCore::LocalizationManager>(

@@ -34,6 +34,23 @@ class CloudRun : public ProgramRun {
                    (folder / "trace.jsonl").string());
     }
 
+    // The changes of screen class along the run's scene chain, each with the class it left: Home,
+    // the selection, and every game scene as game play; the others (splash, game over, overlays)
+    // belong to none.
+    std::multiset<std::pair<std::string, std::string>> ExpectedScreenChanges() const {
+        const std::set<std::string> unmapped = {"Start", "CompanySplash", "GameOver", "Languages"};
+        std::multiset<std::pair<std::string, std::string>> changes;
+        std::string current = "Home";
+        for (const auto& e : Of(Trace(), "scene_loaded")) {
+            const std::string name = e["name"].AsString();
+            if (unmapped.contains(name)) continue;
+            const std::string screen = name == "Home" ? "Home" : name == "GameSelection" ? "Selection" : "GamePlay";
+            if (screen != current) changes.emplace(screen, current);
+            current = screen;
+        }
+        return changes;
+    }
+
     int SceneLoads(const std::string& name) const {
         int count = 0;
         for (const auto& e : Of(Trace(), "scene_loaded")) count += e["name"].AsString() == name;
@@ -72,11 +89,8 @@ TEST_F(CloudRun, ReportsTheSessionItsHeartbeatsAndEachScreenAndNothingElse) {
     EXPECT_EQ(counts.size(), 3u) << "SessionStart, Alive and SceneOpen only";
     EXPECT_EQ(counts["SessionStart"], 1);
     EXPECT_EQ(counts["Alive"], 3) << "at 60, 120 and 180 s";
-    const int games = SceneLoads("Puzzle");
-    ASSERT_GE(games, 2);
-    EXPECT_EQ(opened.count({"Selection", "Home"}), static_cast<size_t>(SceneLoads("GameSelection")));
-    EXPECT_EQ(opened.count({"GamePlay", "Selection"}), static_cast<size_t>(games));
-    EXPECT_EQ(opened.count({"Home", "GamePlay"}), static_cast<size_t>(SceneLoads("Home") - 1));
+    EXPECT_EQ(opened, ExpectedScreenChanges());
+    EXPECT_GE(SceneLoads("GameOver"), 2);
 
     const auto http = Of(Trace(), "http");
     EXPECT_EQ(http.size(), calls.size());

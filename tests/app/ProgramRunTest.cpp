@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "engine/services/Json.h"
 
 namespace {
+
+// A scene of the run that is none of the shell's own: one of the games.
+bool IsGameScene(const std::string& name) {
+    static const std::set<std::string> shell = {"Start", "CompanySplash", "Home", "GameSelection",
+                                                "GameOver"};
+    return !shell.contains(name);
+}
 
 TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     const fs::path shot = folder / "out.png";
@@ -41,6 +49,7 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
+    std::set<std::string> gamesPlayed;
     for (const int seed : {1, 2, 3}) {
         fs::remove_all(folder / "data");
         ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed " + std::to_string(seed) +
@@ -58,7 +67,10 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
             if (ev == "scene_loaded") {
                 const std::string name = e["name"].AsString("");
                 chain.push_back(name);
-                if (name == "Puzzle") starsPerGame.push_back(0);
+                if (IsGameScene(name)) {
+                    starsPerGame.push_back(0);
+                    gamesPlayed.insert(name);
+                }
                 if (name == "GameOver") ++gameOvers;
                 if (name == "GameSelection") ++selectionVisits;
             } else if (ev == "star" && !starsPerGame.empty()) {
@@ -72,9 +84,11 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                     << "seed " << seed << ": " << e["text"].AsString("");
             }
         }
+        ASSERT_GE(chain.size(), 7u) << "seed " << seed;
+        EXPECT_TRUE(IsGameScene(chain[4])) << "seed " << seed << ": " << chain[4];
+        chain[4] = "a game";
         const std::vector<std::string> firstRound = {"Start",  "CompanySplash", "Home", "GameSelection",
-                                                     "Puzzle", "GameOver",      "Home"};
-        ASSERT_GE(chain.size(), firstRound.size()) << "seed " << seed;
+                                                     "a game", "GameOver",      "Home"};
         EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 7), firstRound) << "seed " << seed;
         ASSERT_GE(gameOvers, 2) << "seed " << seed;
         // Every finished game earned its three stars; the last one may still be running.
@@ -87,6 +101,8 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
             EXPECT_EQ(focusIndices[visit], static_cast<int>(visit + 1) % 9) << "seed " << seed;
         }
     }
+    // The player picks among every game that is built.
+    EXPECT_GT(gamesPlayed.size(), 1u);
 }
 
 TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {

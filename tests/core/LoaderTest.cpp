@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
+#include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
@@ -33,8 +34,9 @@ using engine::SceneManager;
 
 namespace {
 
-const std::vector<std::string> FRAMEWORK_MANAGERS{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                                  "ScreenLoader",    "SoundManager",    "WindowManager"};
+const std::vector<std::string> FRAMEWORK_MANAGERS{"SettingsManager",     "FileManager",  "BackgroundMusic",
+                                                  "LocalizationManager", "ScreenLoader", "SoundManager",
+                                                  "WindowManager"};
 // After the platform's own managers.
 const std::vector<std::string> CLOUD_MANAGERS{"RiloCloudManager", "AnalyticsManager"};
 
@@ -86,6 +88,7 @@ class LoaderTest : public ::testing::Test {
     void MakeLoader() {
         auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
         loader->settingsManager = Recorded<SettingsManager>("SettingsManager", GameSettings{}, extraSettings);
+        loader->fileManager = Recorded<FileManager>("FileManager");
         loader->backgroundMusic = Recorded<BackgroundMusic>("BackgroundMusic");
         loader->localizationManager = Recorded<LocalizationManager>("LocalizationManager", Countries());
         loader->screenLoader = Recorded<ScreenLoader>("ScreenLoader");
@@ -137,9 +140,10 @@ TEST_F(LoaderTest, TheFirstSceneMakesEveryManagerInOrderAndMovesOn) {
     EXPECT_EQ(made, MANAGERS) << "an empty start-up list makes nothing more";
     EXPECT_EQ(GameObject::Find("Loader"), nullptr) << "the loader goes with its scene";
     for (engine::Component* manager : std::vector<engine::Component*>{
-             SettingsManager::instance(), BackgroundMusic::instance(), LocalizationManager::instance(),
-             ScreenLoader::instance(), SoundManager::instance(), WindowManager::instance(),
-             RiloCloud::RiloCloudManager::Instance(), Analytics::AnalyticsManager::Instance()}) {
+             SettingsManager::instance(), FileManager::instance(), BackgroundMusic::instance(),
+             LocalizationManager::instance(), ScreenLoader::instance(), SoundManager::instance(),
+             WindowManager::instance(), RiloCloud::RiloCloudManager::Instance(),
+             Analytics::AnalyticsManager::Instance()}) {
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->gameObject()->scene()->name(), "DontDestroyOnLoad") << manager->name();
     }
@@ -211,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Platforms, LoaderOnPlatform,
 TEST_F(LoaderTest, AMissingTemplateIsLoggedAndTheOthersAreStillMade) {
     withSoundManagerTemplate = false;
     w.LoadScene("Start");
-    EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                              "ScreenLoader", "WindowManager", "RiloCloudManager",
-                                              "AnalyticsManager"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "FileManager", "BackgroundMusic",
+                                              "LocalizationManager", "ScreenLoader", "WindowManager",
+                                              "RiloCloudManager", "AnalyticsManager"}));
     EXPECT_EQ(SoundManager::instance(), nullptr);
     EXPECT_EQ(w.logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(w.logs().Contains(LogLevel::Error, "Loader has no template for [SoundManager]"));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "core/FileManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -17,7 +18,6 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/PrefsStore.h"
-#include "services/FileManager.h"
 
 namespace fs = std::filesystem;
 using engine::LogLevel;

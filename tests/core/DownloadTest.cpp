@@ -9,6 +9,7 @@
 
 #include "TestHttpServer.h"
 #include "TestWorld.h"
+#include "core/FileManager.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
@@ -17,7 +18,6 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/PrefsStore.h"
-#include "services/FileManager.h"
 
 namespace fs = std::filesystem;
 using farmtest::TestHttpServer;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Constants.h"
+#include "core/FileManager.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
 #include "engine/net/HttpClient.h"
@@ -11,7 +12,6 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Log.h"
-#include "services/FileManager.h"
 
 namespace RiloCore {
 

@@ -1,4 +1,4 @@
-#include "services/FileManager.h"
+#include "core/FileManager.h"
 
 #include <algorithm>
 #include <cerrno>
