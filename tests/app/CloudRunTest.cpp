@@ -34,18 +34,24 @@ class CloudRun : public ProgramRun {
                    (folder / "trace.jsonl").string());
     }
 
+    struct ScreenChange {
+        std::pair<std::string, std::string> toFrom;
+        double t;
+    };
     // The changes of screen class along the run's scene chain, each with the class it left: Home,
     // the selection, and every game scene as game play; the others (splash, game over, overlays)
     // belong to none.
-    std::multiset<std::pair<std::string, std::string>> ExpectedScreenChanges() const {
+    std::vector<ScreenChange> ExpectedScreenChanges() const {
         const std::set<std::string> unmapped = {"Start", "CompanySplash", "GameOver", "Languages"};
-        std::multiset<std::pair<std::string, std::string>> changes;
+        std::vector<ScreenChange> changes;
         std::string current = "Home";
         for (const auto& e : Of(Trace(), "scene_loaded")) {
             const std::string name = e["name"].AsString();
             if (unmapped.contains(name)) continue;
-            const std::string screen = name == "Home" ? "Home" : name == "GameSelection" ? "Selection" : "GamePlay";
-            if (screen != current) changes.emplace(screen, current);
+            const std::string screen = name == "Home"            ? "Home"
+                                       : name == "GameSelection" ? "Selection"
+                                                                 : "GamePlay";
+            if (screen != current) changes.push_back({{screen, current}, e["t"].AsDouble()});
             current = screen;
         }
         return changes;
@@ -89,11 +95,21 @@ TEST_F(CloudRun, ReportsTheSessionItsHeartbeatsAndEachScreenAndNothingElse) {
     EXPECT_EQ(counts.size(), 3u) << "SessionStart, Alive and SceneOpen only";
     EXPECT_EQ(counts["SessionStart"], 1);
     EXPECT_EQ(counts["Alive"], 3) << "at 60, 120 and 180 s";
-    EXPECT_EQ(opened, ExpectedScreenChanges());
+    // The run ends at 200 s with whatever is still on its way: only the last moments may be missing.
+    for (const ScreenChange& change : ExpectedScreenChanges()) {
+        const auto sent = opened.find(change.toFrom);
+        if (sent != opened.end()) {
+            opened.erase(sent);
+        } else {
+            EXPECT_GT(change.t, 198.0) << change.toFrom.first << " from " << change.toFrom.second;
+        }
+    }
+    EXPECT_TRUE(opened.empty()) << "no screen change that the scenes did not make";
     EXPECT_GE(SceneLoads("GameOver"), 2);
 
     const auto http = Of(Trace(), "http");
-    EXPECT_EQ(http.size(), calls.size());
+    EXPECT_GE(http.size() + 2, calls.size()) << "what was on its way at the end has no answer";
+    EXPECT_LE(http.size(), calls.size());
     for (const auto& line : http) EXPECT_EQ(line["status"], engine::Json(200)) << line.Dump();
     EXPECT_EQ(LogLines("warning"), std::vector<std::string>{});
     EXPECT_EQ(LogLines("error"), std::vector<std::string>{});
