@@ -5,10 +5,12 @@
 #include "game/GameOverScene.h"
 #include "game/GameSelectionScene.h"
 #include "game/HomeScene.h"
+#include "game/LanguagesScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
+#include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
@@ -18,12 +20,14 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
     Farm::RegisterSplashScene();
     Farm::RegisterHomeScene();
+    Farm::RegisterLanguagesScene();
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
     Crops::RegisterCropsScene(autoplay);
     CropsTractor::RegisterCropsTractorScene(autoplay);
     FixTractor::RegisterFixTractorScene(autoplay);
+    FixHouse::RegisterFixHouseScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
