@@ -1,7 +1,6 @@
 #include "minigames/fixtractor/FixTractorScene.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +12,13 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
+#include "game/DragSceneParts.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -40,6 +38,10 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
+using Farm::AddPicture;
+using Farm::CreateCentred;
+using Farm::CreateCentredPicture;
+using Farm::LoadSprite;
 using Tool = FixTractorLayout::Tool;
 
 // Sizes in reference units of the canvas (2048 x 945 landscape, 945 x 2048 upright), and of the
@@ -53,16 +55,12 @@ struct Shape {
     Vector2 tractorPlace;  // the tractor's centre from the playfield's
     Vector2 yardSize;      // the yard's own size, scaled to cover the playfield
     Vector2 yardPlace;     // the yard's centre from the playfield's, so that the wheels are on its grass
-    float panelWidth;
-    float cell;  // one item's place in the panel row, the size of its bubble
-    float rowSpacing;
+    Farm::ItemPanelShape panel;
 };
-constexpr Shape kLandscape{{3800, 1720}, {0, 90}, {2048, 945}, {0, 0}, 1160, 216, 24};
-constexpr Shape kUpright{{1700, 3600}, {0, -400}, {945, 2400}, {0, -320}, 940, 204, 12};
+constexpr Shape kLandscape{{3800, 1720}, {0, 90}, {2048, 945}, {0, 0}, {1160, 216, 24}};
+constexpr Shape kUpright{{1700, 3600}, {0, -400}, {945, 2400}, {0, -320}, {940, 204, 12}};
 
-// The panel strip, and how much of a bubble a thumbnail fills.
-constexpr float kPanelHeight = 244;
-constexpr float kPanelMargin = 8;
+// How much of a bubble a thumbnail fills.
 constexpr float kThumbnailInBubble = 0.68f;
 
 // Tools are drawn this much bigger than their pictures' own size, so that a small hand finds them.
@@ -72,36 +70,6 @@ constexpr float kToolColliderSide = 90;
 // Where a tool sits from the finger that holds it: this share of the way from its handle to its
 // working end, so the finger is on the handle and the working end shows ahead of it.
 constexpr float kGripShare = 0.6f;
-
-std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-    return sprite;
-}
-
-// Centred on its parent's centre.
-GameObject* CreateCentred(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    RectTransform* rect = object->rectTransform();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return object;
-}
-
-// A picture that takes no pointer hits.
-engine::ui::Image* AddPicture(GameObject* object, const std::string& path) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite(path);
-    image->raycastTarget = false;
-    return image;
-}
-
-GameObject* CreatePicture(const std::string& name, Transform* parent, const std::string& path, Vector2 size,
-                          Vector2 position = {}) {
-    GameObject* object = CreateCentred(name, parent, size, position);
-    AddPicture(object, path);
-    return object;
-}
 
 // The centre of a box in tractor pixels, as a child of the tractor sees it.
 Vector2 CentreOnTractor(const FixTractorLayout& layout, const engine::Rect& box) {
@@ -117,24 +85,6 @@ GameObject* BuildBubble(Transform* parent, float cell) {
     GameObject* bubble = CreateCentred("Bubble", parent, {cell, cell});
     bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
     return bubble;
-}
-
-RiloCore::DragItemsPanel* BuildPanel(const std::string& name, Transform* screen, const Shape& shape) {
-    GameObject* object = CreateCentred(name, screen, {shape.panelWidth, kPanelHeight});
-    RectTransform* rect = object->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, kPanelMargin};
-    AddPicture(object, "Art/Shell/panel_background");
-
-    GameObject* rowObject = CreateCentred("Row", object->transform(), {0, shape.cell});
-    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = shape.rowSpacing;
-    row->childAlignment = engine::ui::Alignment::MiddleCenter;
-    row->SetEnabled(false);
-    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
-    panel->SetHorizontalLayoutGroup(row);
-    return panel;
 }
 
 struct Parts {
@@ -161,7 +111,7 @@ Parts BuildParts(Transform* tractor, Transform* row, const FixTractorLayout& lay
         holeObject->AddComponent<RiloCore::ZoneHint>()->SetItemHint(hint);
         GameObject* bubble = BuildBubble(partObject->transform(), cell);
         GameObject* big =
-            CreatePicture("Picture", partObject->transform(), art.partPicture, art.bounds.size());
+            CreateCentredPicture("Picture", partObject->transform(), art.partPicture, art.bounds.size());
         auto* part = partObject->AddComponent<FixTractorDragDropItem>();
         part->SetID(art.id);
         part->SetImages(nullptr, big);
@@ -258,13 +208,13 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row, const Fix
         GameObject* thumb = CreateCentred("Thumb", object->transform(), {cell, cell});
         BuildBubble(thumb->transform(), cell);
         const float thumbSide = cell * kThumbnailInBubble;
-        CreatePicture("Picture", thumb->transform(), art.picture,
-                      {thumbSide, thumbSide * art.size.y / art.size.x});
+        CreateCentredPicture("Picture", thumb->transform(), art.picture,
+                             {thumbSide, thumbSide * art.size.y / art.size.x});
         // The big picture scales about the working end.
         GameObject* big = CreateCentred("Tool", object->transform(), {});
         const Vector2 pictureCentre =
             Vector2{art.size.x / 2 - art.tip.x, art.tip.y - art.size.y / 2} * kToolScale;
-        CreatePicture("Picture", big->transform(), art.picture, art.size * kToolScale, pictureCentre);
+        CreateCentredPicture("Picture", big->transform(), art.picture, art.size * kToolScale, pictureCentre);
         object->AddComponent<engine::BoxCollider2D>(Vector2{kToolColliderSide, kToolColliderSide});
         FixTractorTool* tool = AddToolComponent(object, art.tool);
         tool->SetID(ToolID(art.tool));
@@ -281,9 +231,11 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row, const Fix
 GameObject* BuildTractor(Transform* scenery, const FixTractorLayout& layout, const Shape& shape) {
     const float yardScale =
         std::max(shape.playfield.x / shape.yardSize.x, shape.playfield.y / shape.yardSize.y);
-    CreatePicture("Yard", scenery, &shape == &kUpright ? layout.yardUprightPicture : layout.yardPicture,
-                  shape.yardSize * yardScale, shape.yardPlace);
-    return CreatePicture("Tractor", scenery, layout.tractorPicture, layout.tractorSize, shape.tractorPlace);
+    CreateCentredPicture("Yard", scenery,
+                         &shape == &kUpright ? layout.yardUprightPicture : layout.yardPicture,
+                         shape.yardSize * yardScale, shape.yardPlace);
+    return CreateCentredPicture("Tractor", scenery, layout.tractorPicture, layout.tractorSize,
+                                shape.tractorPlace);
 }
 
 void BuildFixTractor(bool autoplay) {
@@ -293,8 +245,8 @@ void BuildFixTractor(bool autoplay) {
     GameObject* screen = Farm::CreateFullScreen("Screen", canvas->transform());
     GameObject* content = CreateCentred("Content", screen->transform(), shape.playfield);
     // The tools' panel under the parts' one: both wait at the same place until the tools' hides.
-    RiloCore::DragItemsPanel* toolPanel = BuildPanel("ToolPanel", screen->transform(), shape);
-    RiloCore::DragItemsPanel* partPanel = BuildPanel("PartPanel", screen->transform(), shape);
+    RiloCore::DragItemsPanel* toolPanel = Farm::BuildItemPanel("ToolPanel", screen->transform(), shape.panel);
+    RiloCore::DragItemsPanel* partPanel = Farm::BuildItemPanel("PartPanel", screen->transform(), shape.panel);
     Parts parts;
     std::vector<RiloCore::ZoneBase*> places;
     std::vector<RiloCore::GroupedDragItemBase*> tools;
@@ -303,9 +255,9 @@ void BuildFixTractor(bool autoplay) {
     if (layout) {
         tractor = BuildTractor(scenery->transform(), *layout, shape);
         parts = BuildParts(tractor->transform(), partPanel->horizontalLayoutGroup()->transform(), *layout,
-                           shape.cell);
+                           shape.panel.cell);
         places = BuildPlaces(tractor->transform(), *layout);
-        tools = BuildTools(toolPanel->horizontalLayoutGroup()->transform(), *layout, shape.cell);
+        tools = BuildTools(toolPanel->horizontalLayoutGroup()->transform(), *layout, shape.panel.cell);
     }
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 

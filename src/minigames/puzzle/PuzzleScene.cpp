@@ -1,7 +1,6 @@
 #include "minigames/puzzle/PuzzleScene.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,13 +11,11 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/Log.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
+#include "game/DragSceneParts.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -36,6 +33,9 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
+using Farm::AddPicture;
+using Farm::CreateCentred;
+using Farm::LoadSprite;
 
 // Sizes in reference units of the canvas (2048 x 945 landscape, 945 x 2048 upright).
 //
@@ -45,12 +45,10 @@ using engine::Vector2;
 struct Shape {
     Vector2 playfield;
     Vector2 boardPlace;  // the board's centre from the playfield's
-    float panelWidth;
-    float cell;  // one piece's place in the panel row, the size of its bubble
-    float rowSpacing;
+    Farm::ItemPanelShape panel;
 };
-constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24};
-constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12};
+constexpr Shape kLandscape{{3400, 1345}, {0, 100}, {1160, 216, 24}};
+constexpr Shape kUpright{{1720, 3900}, {0, 300}, {940, 204, 12}};
 
 // The picture frame around a board: a wooden border with a dark line on either side.
 constexpr float kFrameWood = 18;
@@ -58,33 +56,8 @@ constexpr float kFrameLine = 5;
 constexpr engine::Color kOutline{0x4a / 255.0f, 0x2c / 255.0f, 0x1a / 255.0f, 1};
 constexpr engine::Color kWood{0xc9 / 255.0f, 0x8a / 255.0f, 0x4b / 255.0f, 1};
 
-// The panel strip, and how much of a bubble a thumbnail fills.
-constexpr float kPanelHeight = 244;
-constexpr float kPanelMargin = 8;
+// How much of a bubble a thumbnail fills.
 constexpr float kThumbnailInBubble = 0.68f;
-
-std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-    return sprite;
-}
-
-// Centred on its parent's centre.
-GameObject* CreateCentred(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    RectTransform* rect = object->rectTransform();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return object;
-}
-
-// A picture that takes no pointer hits.
-engine::ui::Image* AddPicture(GameObject* object, const std::string& path) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite(path);
-    image->raycastTarget = false;
-    return image;
-}
 
 void AddColour(GameObject* object, engine::Color colour) {
     auto* image = object->AddComponent<engine::ui::Image>();
@@ -154,28 +127,10 @@ std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& lay
         GameObject* board =
             CreateCentred("Board " + std::to_string(group), content, layout.boardSize, shape.boardPlace);
         AddPicture(board, layout.boards[group].picture);
-        BuildHoles(board->transform(), group, layout, shape.cell, pieces);
+        BuildHoles(board->transform(), group, layout, shape.panel.cell, pieces);
         boards.push_back(board);
     }
     return boards;
-}
-
-RiloCore::DragItemsPanel* BuildPanel(Transform* screen, const Shape& shape) {
-    GameObject* object = CreateCentred("ItemPanel", screen, {shape.panelWidth, kPanelHeight});
-    RectTransform* rect = object->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, kPanelMargin};
-    AddPicture(object, "Art/Shell/panel_background");
-
-    GameObject* rowObject = CreateCentred("Row", object->transform(), {0, shape.cell});
-    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = shape.rowSpacing;
-    row->childAlignment = engine::ui::Alignment::MiddleCenter;
-    row->SetEnabled(false);
-    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
-    panel->SetHorizontalLayoutGroup(row);
-    return panel;
 }
 
 void BuildPuzzle(bool autoplay) {
@@ -190,7 +145,7 @@ void BuildPuzzle(bool autoplay) {
     Pieces pieces;
     std::vector<GameObject*> boards;
     if (layout) boards = BuildBoards(content->transform(), *layout, shape, pieces);
-    RiloCore::DragItemsPanel* panel = BuildPanel(screen->transform(), shape);
+    RiloCore::DragItemsPanel* panel = Farm::BuildItemPanel("ItemPanel", screen->transform(), shape.panel);
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 
     // The drag manager comes first on the object, so the pieces are in the panel before the
