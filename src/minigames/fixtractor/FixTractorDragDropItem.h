@@ -4,8 +4,7 @@
 
 namespace FixTractor {
 
-// A loose part of the tractor. In the panel it shows its picture small inside a bubble; held and
-// fitted it shows the picture at the tractor's scale.
+// A loose part of the tractor, with the sounds of picking it up and of fitting it or not.
 class FixTractorDragDropItem : public Farm::BubbleDragDropItem {
   public:
     static constexpr const char* PICK_UP_SOUND = "Pick Piece From Bubble";
@@ -19,9 +18,9 @@ class FixTractorDragDropItem : public Farm::BubbleDragDropItem {
     void FitWithoutDrag(RiloCore::DropZone& dropZone);
 
   protected:
-    const char* PickUpSound() const override { return PICK_UP_SOUND; }
+    void OnItemPointerDown() override;
     void OnBeginSnapToDropZone(RiloCore::DropZone& dropZone) override;
-    void OnFailedToMatchDropZone() override { PlayClip(NO_FIT_SOUND); }
+    void OnFailedToMatchDropZone() override;
 
   private:
     bool _holdsToolPlace = false;

@@ -18,7 +18,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
-#include "game/DragSceneParts.h"
+#include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -40,7 +40,6 @@ using engine::Transform;
 using engine::Vector2;
 using Farm::AddPicture;
 using Farm::CreateCentred;
-using Farm::CreateCentredPicture;
 using Farm::LoadSprite;
 using Tool = FixTractorLayout::Tool;
 
@@ -71,6 +70,13 @@ constexpr float kToolColliderSide = 90;
 // working end, so the finger is on the handle and the working end shows ahead of it.
 constexpr float kGripShare = 0.6f;
 
+GameObject* CreatePicture(const std::string& name, Transform* parent, const std::string& path, Vector2 size,
+                          Vector2 position = {}) {
+    GameObject* object = CreateCentred(name, parent, size, position);
+    AddPicture(object, path);
+    return object;
+}
+
 // The centre of a box in tractor pixels, as a child of the tractor sees it.
 Vector2 CentreOnTractor(const FixTractorLayout& layout, const engine::Rect& box) {
     return layout.FromTractorCentre(box.center());
@@ -79,6 +85,12 @@ Vector2 CentreOnTractor(const FixTractorLayout& layout, const engine::Rect& box)
 // A point in tractor pixels as a child of the box's object sees it.
 Vector2 PointInBox(const engine::Rect& box, Vector2 point) {
     return {point.x - box.center().x, box.center().y - point.y};
+}
+
+RiloCore::DragItemsPanel* BuildPanel(const std::string& name, Transform* screen, const Shape& shape) {
+    RiloCore::DragItemsPanel* panel = Farm::BuildItemPanel(screen, shape.panel);
+    panel->gameObject()->SetName(name);
+    return panel;
 }
 
 GameObject* BuildBubble(Transform* parent, float cell) {
@@ -111,7 +123,7 @@ Parts BuildParts(Transform* tractor, Transform* row, const FixTractorLayout& lay
         holeObject->AddComponent<RiloCore::ZoneHint>()->SetItemHint(hint);
         GameObject* bubble = BuildBubble(partObject->transform(), cell);
         GameObject* big =
-            CreateCentredPicture("Picture", partObject->transform(), art.partPicture, art.bounds.size());
+            CreatePicture("Picture", partObject->transform(), art.partPicture, art.bounds.size());
         auto* part = partObject->AddComponent<FixTractorDragDropItem>();
         part->SetID(art.id);
         part->SetImages(nullptr, big);
@@ -208,13 +220,13 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row, const Fix
         GameObject* thumb = CreateCentred("Thumb", object->transform(), {cell, cell});
         BuildBubble(thumb->transform(), cell);
         const float thumbSide = cell * kThumbnailInBubble;
-        CreateCentredPicture("Picture", thumb->transform(), art.picture,
-                             {thumbSide, thumbSide * art.size.y / art.size.x});
+        CreatePicture("Picture", thumb->transform(), art.picture,
+                      {thumbSide, thumbSide * art.size.y / art.size.x});
         // The big picture scales about the working end.
         GameObject* big = CreateCentred("Tool", object->transform(), {});
         const Vector2 pictureCentre =
             Vector2{art.size.x / 2 - art.tip.x, art.tip.y - art.size.y / 2} * kToolScale;
-        CreateCentredPicture("Picture", big->transform(), art.picture, art.size * kToolScale, pictureCentre);
+        CreatePicture("Picture", big->transform(), art.picture, art.size * kToolScale, pictureCentre);
         object->AddComponent<engine::BoxCollider2D>(Vector2{kToolColliderSide, kToolColliderSide});
         FixTractorTool* tool = AddToolComponent(object, art.tool);
         tool->SetID(ToolID(art.tool));
@@ -231,11 +243,9 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row, const Fix
 GameObject* BuildTractor(Transform* scenery, const FixTractorLayout& layout, const Shape& shape) {
     const float yardScale =
         std::max(shape.playfield.x / shape.yardSize.x, shape.playfield.y / shape.yardSize.y);
-    CreateCentredPicture("Yard", scenery,
-                         &shape == &kUpright ? layout.yardUprightPicture : layout.yardPicture,
-                         shape.yardSize * yardScale, shape.yardPlace);
-    return CreateCentredPicture("Tractor", scenery, layout.tractorPicture, layout.tractorSize,
-                                shape.tractorPlace);
+    CreatePicture("Yard", scenery, &shape == &kUpright ? layout.yardUprightPicture : layout.yardPicture,
+                  shape.yardSize * yardScale, shape.yardPlace);
+    return CreatePicture("Tractor", scenery, layout.tractorPicture, layout.tractorSize, shape.tractorPlace);
 }
 
 void BuildFixTractor(bool autoplay) {
@@ -245,8 +255,8 @@ void BuildFixTractor(bool autoplay) {
     GameObject* screen = Farm::CreateFullScreen("Screen", canvas->transform());
     GameObject* content = CreateCentred("Content", screen->transform(), shape.playfield);
     // The tools' panel under the parts' one: both wait at the same place until the tools' hides.
-    RiloCore::DragItemsPanel* toolPanel = Farm::BuildItemPanel("ToolPanel", screen->transform(), shape.panel);
-    RiloCore::DragItemsPanel* partPanel = Farm::BuildItemPanel("PartPanel", screen->transform(), shape.panel);
+    RiloCore::DragItemsPanel* toolPanel = BuildPanel("ToolPanel", screen->transform(), shape);
+    RiloCore::DragItemsPanel* partPanel = BuildPanel("PartPanel", screen->transform(), shape);
     Parts parts;
     std::vector<RiloCore::ZoneBase*> places;
     std::vector<RiloCore::GroupedDragItemBase*> tools;

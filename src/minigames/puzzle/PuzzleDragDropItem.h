@@ -4,8 +4,7 @@
 
 namespace Puzzle {
 
-// A puzzle piece. In the panel it shows its own picture at a thumbnail scale inside a bubble; held
-// and placed it shows the picture at the board's scale.
+// A puzzle piece, with the sounds of picking it up and of dropping it right or wrong.
 class PuzzleDragDropItem : public Farm::BubbleDragDropItem {
   public:
     static constexpr const char* PICK_UP_SOUND = "Pick Up Puzzle Piece from Bubble";
@@ -13,9 +12,9 @@ class PuzzleDragDropItem : public Farm::BubbleDragDropItem {
     static constexpr const char* NO_SUCCESS_SOUND = "Picture Puzzle No Success";
 
   protected:
-    const char* PickUpSound() const override { return PICK_UP_SOUND; }
-    void OnBeginSnapToDropZone(RiloCore::DropZone&) override { PlayClip(SUCCESS_SOUND); }
-    void OnFailedToMatchDropZone() override { PlayClip(NO_SUCCESS_SOUND); }
+    void OnItemPointerDown() override;
+    void OnBeginSnapToDropZone(RiloCore::DropZone& dropZone) override;
+    void OnFailedToMatchDropZone() override;
 };
 
 }  // namespace Puzzle

@@ -1,6 +1,7 @@
 #include "minigames/puzzle/PuzzleScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/Log.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
-#include "game/DragSceneParts.h"
+#include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -45,10 +49,12 @@ using Farm::LoadSprite;
 struct Shape {
     Vector2 playfield;
     Vector2 boardPlace;  // the board's centre from the playfield's
-    Farm::ItemPanelShape panel;
+    float panelWidth;
+    float cell;  // one piece's place in the panel row, the size of its bubble
+    float rowSpacing;
 };
-constexpr Shape kLandscape{{3400, 1345}, {0, 100}, {1160, 216, 24}};
-constexpr Shape kUpright{{1720, 3900}, {0, 300}, {940, 204, 12}};
+constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24};
+constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12};
 
 // The picture frame around a board: a wooden border with a dark line on either side.
 constexpr float kFrameWood = 18;
@@ -127,7 +133,7 @@ std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& lay
         GameObject* board =
             CreateCentred("Board " + std::to_string(group), content, layout.boardSize, shape.boardPlace);
         AddPicture(board, layout.boards[group].picture);
-        BuildHoles(board->transform(), group, layout, shape.panel.cell, pieces);
+        BuildHoles(board->transform(), group, layout, shape.cell, pieces);
         boards.push_back(board);
     }
     return boards;
@@ -145,7 +151,8 @@ void BuildPuzzle(bool autoplay) {
     Pieces pieces;
     std::vector<GameObject*> boards;
     if (layout) boards = BuildBoards(content->transform(), *layout, shape, pieces);
-    RiloCore::DragItemsPanel* panel = Farm::BuildItemPanel("ItemPanel", screen->transform(), shape.panel);
+    RiloCore::DragItemsPanel* panel =
+        Farm::BuildItemPanel(screen->transform(), {shape.panelWidth, shape.cell, shape.rowSpacing});
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 
     // The drag manager comes first on the object, so the pieces are in the panel before the

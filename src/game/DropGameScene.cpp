@@ -1,4 +1,4 @@
-#include "game/DragSceneParts.h"
+#include "game/DropGameScene.h"
 
 #include "drag/DragItemsPanel.h"
 #include "engine/core/GameObject.h"
@@ -10,13 +10,6 @@
 #include "engine/ui/Image.h"
 
 namespace Farm {
-
-namespace {
-
-constexpr float kPanelHeight = 244;
-constexpr float kPanelMargin = 8;
-
-}  // namespace
 
 std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
     auto sprite = engine::Resources::Load<engine::Sprite>(path);
@@ -40,26 +33,17 @@ engine::ui::Image* AddPicture(engine::GameObject* object, const std::string& pat
     return image;
 }
 
-engine::GameObject* CreateCentredPicture(const std::string& name, engine::Transform* parent,
-                                         const std::string& path, engine::Vector2 size,
-                                         engine::Vector2 position) {
-    engine::GameObject* object = CreateCentred(name, parent, size, position);
-    AddPicture(object, path);
-    return object;
-}
-
-RiloCore::DragItemsPanel* BuildItemPanel(const std::string& name, engine::Transform* screen,
-                                         const ItemPanelShape& shape) {
-    engine::GameObject* object = CreateCentred(name, screen, {shape.width, kPanelHeight});
+RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPanelShape& shape) {
+    engine::GameObject* object = CreateCentred("ItemPanel", screen, {shape.width, ITEM_PANEL_HEIGHT});
     engine::RectTransform* rect = object->rectTransform();
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, kPanelMargin};
+    rect->anchoredPosition = {0, ITEM_PANEL_MARGIN};
     AddPicture(object, "Art/Shell/panel_background");
 
     engine::GameObject* rowObject = CreateCentred("Row", object->transform(), {0, shape.cell});
     auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = shape.rowSpacing;
+    row->spacing = shape.spacing;
     row->childAlignment = engine::ui::Alignment::MiddleCenter;
     row->SetEnabled(false);
     auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
