@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -15,6 +16,11 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// A game time: finite and not negative ("nan" and "inf" read as numbers but never come).
+bool ParseSeconds(const std::string& text, double& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 bool ParseScreen(const std::string& text, Options& o) {
@@ -36,7 +42,7 @@ bool ParseScreenshot(const std::string& text, Options& o) {
         return !text.empty();
     }
     double seconds = 0;
-    if (at == 0 || !ParseNumber(text.substr(at + 1), seconds) || seconds < 0) return false;
+    if (at == 0 || !ParseSeconds(text.substr(at + 1), seconds)) return false;
     o.screenshots.push_back({text.substr(0, at), seconds});
     return true;
 }
@@ -63,7 +69,7 @@ const std::map<std::string, Valued>& ValuedOptions() {
         {"--seconds",
          [](const std::string& v, Options& o) {
              double s = 0;
-             if (!ParseNumber(v, s) || s < 0) return false;
+             if (!ParseSeconds(v, s)) return false;
              o.seconds = s;
              return true;
          }},

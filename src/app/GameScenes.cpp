@@ -10,6 +10,8 @@
 #include "game/HomeScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
+#include "minigames/crops/CropsScene.h"
+#include "minigames/cropstractor/CropsTractorScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
@@ -22,6 +24,8 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
+    Crops::RegisterCropsScene(autoplay);
+    CropsTractor::RegisterCropsTractorScene(autoplay);
     FixTractor::RegisterFixTractorScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.

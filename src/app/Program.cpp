@@ -21,6 +21,7 @@
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Trace.h"
 #include "engine/ui/DrawList.h"
@@ -62,14 +63,29 @@ Program::~Program() {
 int Program::Run() {
     if (!SetUp()) return 1;
     RunFrames();
-    return 0;
+    // A trace that could not be written to the end closes itself (and says why).
+    if (!options_.traceFile.empty() && !engine::Trace::IsOpen()) outputLost_ = true;
+    return outputLost_ ? 1 : 0;
+}
+
+// Every output file gets the same rule: missing folders are made, and a place that cannot be
+// written stops the program before it starts rather than after the run.
+bool Program::PrepareOutputs() const {
+    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+    for (const Screenshot& shot : options_.screenshots) {
+        if (const std::string blocked = engine::PrepareOutputFile(shot.file); !blocked.empty()) {
+            engine::Log::Error("Screenshot: cannot write '" + shot.file + "': " + blocked);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Program::SetUp() {
     engine::Application::SetPlatform(PlatformNamed(options_.platform));
     if (!options_.lang.empty()) engine::Device::SetLanguage(options_.lang);
     if (!options_.region.empty()) engine::Device::SetRegion(options_.region);
-    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+    if (!PrepareOutputs()) return false;
     UseServices();
 
     const auto folder = engine::DataFolder::Resolve(
@@ -163,7 +179,9 @@ void Program::RunFrames() {
 }
 
 void Program::SaveScreenshots(const std::vector<std::string>& files) {
-    for (const auto& file : files) video_->SaveScreenshot(file);
+    for (const auto& file : files) {
+        if (!video_->SaveScreenshot(file)) outputLost_ = true;
+    }
 }
 
 }  // namespace farm

@@ -56,34 +56,11 @@ void ReplaceAll(std::u32string& text, std::u32string_view what, std::u32string_v
         text.replace(at, what.size(), with);
 }
 
-bool CurrentLanguageIsRtl() {
-    const LocalizationManager* texts = LocalizationManager::instance();
-    return texts && texts->currentLanguage().isRTL;
-}
-
+// Only the side that the direction does not read from changes.
 Alignment Flipped(Alignment alignment, bool isLtr) {
-    if (isLtr) {
-        switch (alignment) {
-            case Alignment::UpperRight:
-                return Alignment::UpperLeft;
-            case Alignment::MiddleRight:
-                return Alignment::MiddleLeft;
-            case Alignment::LowerRight:
-                return Alignment::LowerLeft;
-            default:
-                return alignment;
-        }
-    }
-    switch (alignment) {
-        case Alignment::UpperLeft:
-            return Alignment::UpperRight;
-        case Alignment::MiddleLeft:
-            return Alignment::MiddleRight;
-        case Alignment::LowerLeft:
-            return Alignment::LowerRight;
-        default:
-            return alignment;
-    }
+    const float x = engine::ui::AlignmentX(alignment);
+    const bool onTheWrongSide = isLtr ? x == 1 : x == 0;
+    return onTheWrongSide ? engine::ui::MirroredAlignment(alignment) : alignment;
 }
 
 }  // namespace
@@ -117,7 +94,7 @@ std::string RTLUtils::GetRTLText(std::string_view text, const RTLData* rtlData, 
         if (data.align) Aligned(ltrAnchor, graphic);
         if (!data.lines) {
             if (data.removeLines) std::replace(work.begin(), work.end(), U'\n', U' ');
-        } else if (!(graphic->resizeTextForBestFit && !CurrentLanguageIsRtl())) {
+        } else if (!(graphic->resizeTextForBestFit && !LocalizationManager::IsCurrentLanguageRTL())) {
             work = MakeLines(work, *graphic, data.fixedLineSize, data.fixedFontSize);
         }
     }

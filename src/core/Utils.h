@@ -55,7 +55,7 @@ class Utils {
     static engine::RoutineHandle ExecuteAfterEndOfFrame(engine::Component* host,
                                                         std::function<void()> action);
 
-    // Stores the key's integer (0 when absent) plus one.
+    // Stores the key's count (0 when absent) plus one, stopping at the largest int.
     static void IncrementPlayerPrefsInt(std::string_view key);
     // Reads a record stored as JSON text under the key. An absent or empty value gives false
     // quietly; text that does not read as a T is logged and gives false.

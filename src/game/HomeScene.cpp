@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Constants.h"
+#include "core/FlipLayout.h"
 #include "core/HomeLayout.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,7 @@ void BuildCornerButtons(GameObject& root) {
     AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP);
     AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
     AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP);
+    root.AddComponent<RiloCore::FlipLayout>();
 }
 
 void AddPlayButton(engine::Transform* screen, Vector2 anchor) {

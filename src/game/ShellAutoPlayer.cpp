@@ -18,7 +18,7 @@ namespace Farm {
 namespace {
 
 // The games a card can open; the others show only their picture.
-constexpr GameType kPlayableGames[] = {GameType::Puzzle, GameType::FixTractor};
+constexpr GameType kPlayableGames[] = {GameType::Puzzle, GameType::FixTractor, GameType::Crops};
 
 engine::GameObject* FindActiveIn(engine::GameObject& object, const std::string& name) {
     if (!object.activeInHierarchy()) return nullptr;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,11 @@ bool IsGameScene(const std::string& name) {
     static const std::set<std::string> shell = {"Start", "CompanySplash", "Home", "GameSelection",
                                                 "GameOver"};
     return !shell.contains(name);
+}
+
+// A scene that goes on with the game before it, stars included.
+bool IsFollowUpScene(const std::string& name) {
+    return name == "CropsTractor";
 }
 
 // Runs the built program headless and reads what it left behind.
@@ -105,6 +111,7 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
             const std::string ev = e["ev"].AsString("");
             if (ev == "scene_loaded") {
                 const std::string name = e["name"].AsString("");
+                if (IsFollowUpScene(name)) continue;
                 chain.push_back(name);
                 if (IsGameScene(name)) {
                     starsPerGame.push_back(0);
@@ -191,6 +198,38 @@ TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {
     std::ifstream out(folder / "out.txt");
     const std::string text((std::istreambuf_iterator<char>(out)), {});
     EXPECT_NE(text.find("--help"), std::string::npos);
+}
+
+// A trace and a screenshot follow one rule: missing folders are made, an unwritable place stops
+// the program before it starts, with status 1.
+TEST_F(ProgramRun, OutputsMakeTheirFoldersAndAnUnwritablePlaceStopsTheRun) {
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    for (const std::string option : {"--screenshot", "--trace"}) {
+        SCOPED_TRACE(option);
+        const fs::path made = folder / "not" / "yet" / (option.substr(2) + ".out");
+        EXPECT_EQ(Run("--headless --fixed-dt --scene Playground --frames 2 --screen 320x180 " + option + " " +
+                      made.string()),
+                  0);
+        EXPECT_TRUE(fs::is_regular_file(made));
+        const int status = Run("--headless --fixed-dt --scene Playground --frames 2 --screen 320x180 " +
+                               option + " " + (folder / "plain" / "x.out").string());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        std::ifstream out(folder / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), {});
+        EXPECT_NE(text.find("cannot"), std::string::npos) << text;
+        EXPECT_EQ(text.find("scene_loaded"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramRun, NumbersThatAreNotFiniteAreRefusedLikeOtherBadValues) {
+    for (const char* arguments :
+         {"--seconds nan", "--seconds inf", "--screenshot a.png@nan", "--frames soon"}) {
+        const int status = Run(std::string("--headless ") + arguments);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+        std::ifstream out(folder / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), {});
+        EXPECT_NE(text.find("can't take the value"), std::string::npos) << arguments << ": " << text;
+    }
 }
 
 TEST_F(ProgramRun, SaysSoWhenThereIsNoDisplay) {

@@ -40,8 +40,10 @@ struct Shaped {
 };
 
 constexpr FriBidiFlags kShapeFlags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
+// Joining alone: brackets are left for whoever reorders the text to mirror.
+constexpr FriBidiFlags kJoinFlags = FRIBIDI_FLAGS_ARABIC;
 
-Shaped Shape(std::u32string_view logical, TextDirection base) {
+Shaped Shape(std::u32string_view logical, TextDirection base, FriBidiFlags flags) {
     Shaped out;
     const auto length = static_cast<FriBidiStrIndex>(logical.size());
     out.chars.assign(logical.begin(), logical.end());
@@ -59,7 +61,7 @@ Shaped Shape(std::u32string_view logical, TextDirection base) {
     // Joining and shaping work on logical order, before any reordering.
     fribidi_get_joining_types(out.chars.data(), length, joining.data());
     fribidi_join_arabic(out.types.data(), length, out.levels.data(), joining.data());
-    fribidi_shape(kShapeFlags, out.levels.data(), length, joining.data(), out.chars.data());
+    fribidi_shape(flags, out.levels.data(), length, joining.data(), out.chars.data());
     out.ok = true;
     return out;
 }
@@ -70,7 +72,7 @@ std::u32string TextShaper::ParagraphToVisual(std::u32string_view logical, TextDi
                                              std::vector<std::size_t>* logicalIndex) {
     if (logicalIndex) logicalIndex->clear();
     if (logical.empty()) return {};
-    Shaped shaped = Shape(logical, base);
+    Shaped shaped = Shape(logical, base, kShapeFlags);
     const auto length = static_cast<FriBidiStrIndex>(logical.size());
     std::vector<FriBidiStrIndex> map(logical.size());
     for (FriBidiStrIndex i = 0; i < length; ++i) map[i] = i;
@@ -96,7 +98,7 @@ std::u32string TextShaper::JoinArabic(std::u32string_view logical) {
     while (true) {
         const std::size_t end = logical.find(U'\n', start);
         const std::u32string_view paragraph = logical.substr(start, end - start);
-        const Shaped shaped = Shape(paragraph, TextDirection::Auto);
+        const Shaped shaped = Shape(paragraph, TextDirection::Auto, kJoinFlags);
         if (shaped.ok) {
             for (FriBidiChar c : shaped.chars) {
                 if (!IsDroppedAfterShaping(c)) joined.push_back(c);
