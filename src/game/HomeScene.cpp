@@ -4,7 +4,9 @@
 
 #include "core/Constants.h"
 #include "core/FlipLayout.h"
+#include "core/ForParents.h"
 #include "core/HomeLayout.h"
+#include "core/RateUs.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -40,23 +42,32 @@ constexpr HomePlaces UPRIGHT{{0.5f, 0}, {0, 60}, 1.1f, {0.5f, 0.4f}};
 constexpr float CORNER_INSET = 36 + 60;
 constexpr float CORNER_STEP = 120 + 24;
 
-void AddCornerButton(const char* name, engine::Transform* canvas, const char* art, Vector2 corner,
-                     float step) {
+GameObject* AddCornerButton(const char* name, engine::Transform* canvas, const char* art, Vector2 corner,
+                            float step) {
     const float towardsMiddle = corner.x == 0 ? 1.f : -1.f;
     GameObject* button =
         CreatePicture(name, canvas, art, corner, {towardsMiddle * (CORNER_INSET + step), -CORNER_INSET});
     button->rectTransform()->pivot = {0.5f, 0.5f};
-    // Their behaviour belongs to the grown-ups' area; until then they only hold their places.
+    // A button without its behaviour yet only holds its place.
     button->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    return button;
+}
+
+template <class Behaviour>
+void Answer(GameObject* button) {
+    button->GetComponent<engine::ui::Image>()->raycastTarget = true;
+    button->AddComponent<Behaviour>();
 }
 
 void BuildCornerButtons(GameObject& root) {
     SetUpShellCanvas(root, 1);
     engine::Transform* canvas = root.transform();
-    AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0);
+    Answer<RiloCore::ForParentsButton>(
+        AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0));
     AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP);
     AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
-    AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP);
+    Answer<RiloCore::RateUsButton>(
+        AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP));
     root.AddComponent<RiloCore::FlipLayout>();
 }
 
