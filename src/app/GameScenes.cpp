@@ -8,6 +8,7 @@
 #include "game/GameOverScene.h"
 #include "game/GameSelectionScene.h"
 #include "game/HomeScene.h"
+#include "game/LanguagesScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
 #include "minigames/crops/CropsScene.h"
@@ -21,6 +22,7 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
     Farm::RegisterSplashScene();
     Farm::RegisterHomeScene();
+    Farm::RegisterLanguagesScene();
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -47,6 +48,31 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // A frame that took longer than this (a stall, a breakpoint) counts as this long.
 constexpr double kLongestFrame = 0.1;
+
+// What the frames cost in wall time before any wait for the display, traced at the end of a run so
+// that a stall shows (one frame of 60 a second is 16.7 ms).
+class FrameWork {
+  public:
+    void Add(double seconds) {
+        ++frames_;
+        total_ += seconds;
+        longest_ = std::max(longest_, seconds);
+        if (seconds > 1.0 / 60) ++overBudget_;
+    }
+    void Trace() const {
+        if (frames_ == 0) return;
+        engine::Trace::Emit("frame_work", engine::Json::Object({{"frames", frames_},
+                                                                {"longest_ms", longest_ * 1000},
+                                                                {"mean_ms", total_ / frames_ * 1000},
+                                                                {"over_16_7_ms", overBudget_}}));
+    }
+
+  private:
+    int64_t frames_ = 0;
+    int64_t overBudget_ = 0;
+    double total_ = 0;
+    double longest_ = 0;
+};
 
 }  // namespace
 
@@ -151,6 +177,7 @@ void Program::RunFrames() {
     auto* draw = world_->GetSystem<DrawSystem>();
     auto* events = engine::ui::EventSystem::current();
     auto frameStart = std::chrono::steady_clock::now();
+    FrameWork frameWork;
     while (!Finished()) {
         if (video_ && events) video_->PumpEvents(events->queue());
         const double dt =
@@ -164,12 +191,14 @@ void Program::RunFrames() {
         if (prefs_->IsDirty()) prefs_->Save();
         if (draw && draw->drewThisFrame())
             SaveScreenshots(screenshots_.TakeDue(engine::Time::unscaledTime()));
+        frameWork.Add(SecondsSince(frameStart));
         if (video_ && !options_.headless) {
             video_->Present();
         } else if (!asFastAsPossible) {
             limiter.Wait(engine::Application::targetFrameRate());
         }
     }
+    frameWork.Trace();
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
         video_->ExpectScreenshot();

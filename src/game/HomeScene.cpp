@@ -6,6 +6,7 @@
 #include "core/FlipLayout.h"
 #include "core/ForParents.h"
 #include "core/HomeLayout.h"
+#include "core/LanguagesButton.h"
 #include "core/RateUs.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,7 @@ constexpr HomePlaces UPRIGHT{{0.5f, 0}, {0, 60}, 1.1f, {0.5f, 0.4f}};
 // The corner buttons, as the in-game home button: 120 units, 36 from the edges, 24 apart.
 constexpr float CORNER_INSET = 36 + 60;
 constexpr float CORNER_STEP = 120 + 24;
+constexpr Vector2 LANGUAGE_FLAG_SIZE{60, 40};
 
 GameObject* AddCornerButton(const char* name, engine::Transform* canvas, const char* art, Vector2 corner,
                             float step) {
@@ -54,9 +56,16 @@ GameObject* AddCornerButton(const char* name, engine::Transform* canvas, const c
 }
 
 template <class Behaviour>
-void Answer(GameObject* button) {
+Behaviour* Answer(GameObject* button) {
     button->GetComponent<engine::ui::Image>()->raycastTarget = true;
-    button->AddComponent<Behaviour>();
+    return button->AddComponent<Behaviour>();
+}
+
+// The globe, with the current country's flag pinned to its lower corner.
+void MakeLanguagesButton(GameObject* button) {
+    GameObject* flag = CreateRect("Flag", button->transform(), {1, 0}, LANGUAGE_FLAG_SIZE, {8, -4});
+    flag->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    Answer<RiloCore::LanguagesButton>(button)->flag = flag->GetComponent<engine::ui::Image>();
 }
 
 void BuildCornerButtons(GameObject& root) {
@@ -64,7 +73,7 @@ void BuildCornerButtons(GameObject& root) {
     engine::Transform* canvas = root.transform();
     Answer<RiloCore::ForParentsButton>(
         AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0));
-    AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP);
+    MakeLanguagesButton(AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP));
     AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
     Answer<RiloCore::RateUsButton>(
         AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP));

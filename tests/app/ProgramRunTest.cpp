@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "engine/render/PngCodec.h"
 #include "engine/services/Json.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,44 +26,6 @@ bool IsGameScene(const std::string& name) {
 bool IsFollowUpScene(const std::string& name) {
     return name == "CropsTractor";
 }
-
-// Runs the built program headless and reads what it left behind.
-class ProgramRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* binary = std::getenv("FARM_BINARY_DIR");
-        ASSERT_NE(binary, nullptr);
-        program = fs::path(binary) / "src" / "app" / "farm";
-        folder = fs::temp_directory_path() / ("farm-run-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    int Run(const std::string& arguments) {
-        const std::string command = program.string() + " " + arguments + " --data-dir " +
-                                    (folder / "data").string() + " > " + (folder / "out.txt").string() +
-                                    " 2>&1";
-        return std::system(command.c_str());
-    }
-    std::vector<engine::Json> Trace() const {
-        std::vector<engine::Json> events;
-        std::ifstream in(folder / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            if (auto event = engine::Json::Parse(line)) events.push_back(*event);
-        }
-        return events;
-    }
-    static std::vector<engine::Json> Of(const std::vector<engine::Json>& events, const std::string& ev) {
-        std::vector<engine::Json> out;
-        for (const auto& e : events) {
-            if (e["ev"].AsString("") == ev) out.push_back(e);
-        }
-        return out;
-    }
-
-    fs::path program;
-    fs::path folder;
-};
 
 TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     const fs::path shot = folder / "out.png";

@@ -252,7 +252,7 @@ NAMES = {
     "lang_pl_text": ("Polski", "Noto Sans", 0.58),
     "lang_zh_text": ("中文", "VL PGothic", 1.0),
 }
-NAME_SIZE = 44
+NAME_SIZE = 34
 NAME_HEIGHT = 64
 
 

@@ -5,7 +5,7 @@ places the tools work on, and the three tools; and writes the layout the scene i
     python3 tools/tractorart/tractor.py --out DIR [--preview DIR]
 
 Into --out (the build's assets/Art/FixTractor):
-    yard.svg                      the backdrop, 2048 x 945
+    yard.svg, yard_upright.svg    the backdrop, 2048 x 945, and for upright screens 945 x 2400
     tractor.svg                   the tractor without its loose parts, TRACTOR_SIZE
     part_<id>.svg, hole_<id>.svg  each loose part, and its hole (a grey silhouette with a dashed
                                   outline), both cut to the part's box on the tractor
@@ -430,32 +430,56 @@ TOOLS = [("screwdriver", 1, screwdriver), ("brush", 2, brush), ("pump", 3, pump)
 # ---------------------------------------------------------------------------------------------
 # The yard behind the tractor: sky, hills, a barn-workshop, a fence, grass and a packed-earth yard.
 
-def yard():
-    W, H = 2048, 945
-    defs = ('<defs><linearGradient id="yard-sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="600">'
-            '<stop offset="0" stop-color="#8fd3f4"/><stop offset="1" stop-color="#d8f1fb"/></linearGradient>'
-            '<path id="yard-tuft" fill="#3e9a3e" stroke="none" d="M-22 0 C-20 -10 -24 -18 -30 -24 C-16 -22 -10 -14 '
-            '-8 -8 C-8 -20 -4 -30 2 -36 C4 -24 4 -14 4 -6 C8 -16 16 -22 28 -22 C20 -14 18 -6 20 0 Z"/></defs>')
-    parts = [rect(0, 0, W, H, 0, "url(#yard-sky)")]
-    parts.append(cloud(600, 150, 1.0) + cloud(1500, 110, 0.8) + cloud(1080, 230, 0.6))
-    parts.append(sun(1830, 140))
-    parts.append(outlined(path("M-10 520 C260 430 560 440 820 490 C1100 540 1400 420 1700 440 C1860 450 1980 480 2060 470 "
-                               "L2060 960 L-10 960 Z", GREEN_L)))
-    for x, y, s in ((560, 470, 1.0), (640, 476, 0.8), (1620, 440, 1.1), (1720, 446, 0.85)):
+YARD_DEFS = ('<path id="yard-tuft" fill="#3e9a3e" stroke="none" d="M-22 0 C-20 -10 -24 -18 -30 -24 C-16 -22 -10 -14 '
+             '-8 -8 C-8 -20 -4 -30 2 -36 C4 -24 4 -14 4 -6 C8 -16 16 -22 28 -22 C20 -14 18 -6 20 0 Z"/>')
+
+
+def sky(width, height, horizon):
+    return ('<defs><linearGradient id="yard-sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%s">'
+            '<stop offset="0" stop-color="#8fd3f4"/><stop offset="1" stop-color="#d8f1fb"/></linearGradient>%s</defs>'
+            % (f(horizon), YARD_DEFS) + rect(0, 0, width, height, 0, "url(#yard-sky)"))
+
+
+def landscape(barn_x, trees):
+    """Hills, trees, a barn, the fence, grass and the earth yard, 2048 wide, the earth down to y = 960."""
+    parts = [outlined(path("M-10 520 C260 430 560 440 820 490 C1100 540 1400 420 1700 440 C1860 450 1980 480 2060 470 "
+                           "L2060 960 L-10 960 Z", GREEN_L))]
+    for x, y, s in trees:
         parts.append(tree(x, y, s))
-    parts.append(barn(250, 560))
+    parts.append(barn(barn_x, 560))
     parts.append(fence(560))
     parts.append(outlined(path("M-10 600 C400 580 900 596 1300 588 C1600 582 1900 590 2060 596 L2060 960 L-10 960 Z",
                                GREEN)))
     parts.append(outlined(path("M-10 760 C500 730 1500 730 2060 760 L2060 960 L-10 960 Z", "#c7915f")))
     parts.append(g("".join(ellipse(x, y, rx, 7, "#a9744a", stroke="none") for x, y, rx in
-                           ((240, 850, 40), (620, 900, 30), (1500, 870, 44), (1820, 910, 28), (1020, 920, 36))),
-                   ))
-    tufts = "".join('<use href="#yard-tuft" transform="translate(%s %s) scale(%s)"/>' % (f(x), f(y), f(s))
-                    for x, y, s in ((90, 640, 1.1), (420, 660, 0.9), (760, 630, 1.0), (1460, 650, 1.2),
-                                    (1760, 640, 0.9), (1960, 690, 1.0), (60, 740, 0.8), (1990, 752, 0.9)))
-    parts.append(tufts)
-    return svg(W, H, defs + "".join(parts), comment="The yard behind the tractor: hills, a barn, a fence and the yard.")
+                           ((240, 850, 40), (620, 900, 30), (1500, 870, 44), (1820, 910, 28), (1020, 920, 36)))))
+    parts.append("".join('<use href="#yard-tuft" transform="translate(%s %s) scale(%s)"/>' % (f(x), f(y), f(s))
+                         for x, y, s in ((90, 640, 1.1), (420, 660, 0.9), (760, 630, 1.0), (1460, 650, 1.2),
+                                         (1760, 640, 0.9), (1960, 690, 1.0), (60, 740, 0.8), (1990, 752, 0.9),
+                                         (1100, 680, 0.8), (880, 700, 1.0))))
+    return "".join(parts)
+
+
+def yard():
+    W, H = 2048, 945
+    body_ = (sky(W, H, 600) + cloud(600, 150, 1.0) + cloud(1500, 110, 0.8) + cloud(1080, 230, 0.6) +
+             sun(1830, 140) +
+             landscape(250, ((560, 470, 1.0), (640, 476, 0.8), (1620, 440, 1.1), (1720, 446, 0.85))))
+    return svg(W, H, body_, comment="The yard behind the tractor: hills, a barn, a fence and the yard.")
+
+
+def yard_upright():
+    """The same yard for an upright screen: a tall sky with the sun and clouds over the middle of the
+    landscape."""
+    W, H = 945, 2400
+    shift = (2048 - W) / 2
+    top = 822  # the grass is then at y = 1422 to 1582, where the scene stands the tractor
+    body_ = (sky(W, H, top + 600) + sun(780, 220) + cloud(240, 380, 0.9) + cloud(700, 640, 0.7) +
+             cloud(300, 880, 0.55) +
+             g(landscape(shift + 170, ((shift + 470, 480, 0.9), (shift + 820, 470, 1.1), (shift + 900, 476, 0.8))),
+               transform="translate(%s %s)" % (f(-shift), f(top))) +
+             rect(-10, top + 940, W + 20, H - top - 930, 0, "#c7915f"))
+    return svg(W, H, body_, comment="The yard behind the tractor, for an upright screen.")
 
 
 def cloud(x, y, s):
@@ -527,6 +551,7 @@ def draw_all(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     tw, th = TRACTOR_SIZE
     write(os.path.join(out_dir, "yard.svg"), yard())
+    write(os.path.join(out_dir, "yard_upright.svg"), yard_upright())
     shadow = ellipse(820, GROUND_Y - 4, 680, 34, OUT, fill_opacity="0.18")
     write(os.path.join(out_dir, "tractor.svg"),
           svg(tw, th, shadow + body(), comment="The red tractor without its loose parts."))
@@ -558,6 +583,7 @@ def draw_all(out_dir):
         tools.append({"id": tid, "group": group, "picture": "Art/FixTractor/tool_" + tid,
                       "size": [TOOL_SIZE, TOOL_SIZE], "tip": list(tip), "grip": list(grip)})
     layout = {"tractorSize": [tw, th], "tractor": "Art/FixTractor/tractor", "yard": "Art/FixTractor/yard",
+              "yardUpright": "Art/FixTractor/yard_upright",
               "parts": parts, "places": places, "tools": tools}
     write(os.path.join(out_dir, "tractor_layout.json"), json.dumps(layout, indent=1) + "\n")
     return layout

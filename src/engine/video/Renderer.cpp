@@ -105,6 +105,12 @@ void Renderer::DrawAreas(const ui::DrawList& list, const std::vector<ItemLook>& 
 }
 
 void Renderer::EndFrame() {
+    if (forgetUnshown_) {
+        vectorArt_.ForgetUndrawn();
+        textLines_.ForgetUndrawn();
+        svg_.Clear();
+        forgetUnshown_ = false;
+    }
     vectorArt_.EndFrame();
     textLines_.EndFrame();
     tinted_.EndFrame();
@@ -130,7 +136,11 @@ ItemLook Renderer::Look(const ui::DrawItem& item) {
             look.picture = Picture(item);
             if (!look.picture) return look;
             // On the software renderer the tinted copy is made now, so that it is kept while shown.
-            if (software_ && ToRgba8(item.color) != kNoTint) tinted_.Get(look.picture, ToRgba8(item.color));
+            if (software_ && ToRgba8(item.color) != kNoTint) {
+                textures_.Touch(tinted_.Get(look.picture, ToRgba8(item.color)).get());
+            } else {
+                textures_.Touch(look.picture.get());
+            }
             {
                 const Part part = Filled(item, SourceRegion(item));
                 box = QuadBox(item.transform, part.local);
@@ -140,6 +150,9 @@ ItemLook Renderer::Look(const ui::DrawItem& item) {
         case ui::DrawItem::Kind::Text:
             for (const ui::TextLine& line : item.text.lines) {
                 if (const auto placed = PlaceTextLine(item, line)) {
+                    textures_.Touch(software_ && ToRgba8(item.color) != kNoTint
+                                        ? tinted_.Get(placed->image, ToRgba8(item.color)).get()
+                                        : placed->image.get());
                     box = box.Union(QuadBox(item.transform, placed->local));
                     look.stretched =
                         look.stretched || Stretched(*placed->image, {}, item.transform, placed->local);

@@ -49,6 +49,8 @@ class Renderer {
                    const std::vector<PixelBox>& areas);
     // Once a frame, drawn or not: pictures no frame has shown for a while are forgotten.
     void EndFrame();
+    // At the end of the next frame, forgets every picture that frame did not show (a scene went).
+    void ForgetUnshownAfterNextFrame() { forgetUnshown_ = true; }
     PixelBox screen() const { return {0, 0, screenWidth_, screenHeight_}; }
     void SetClearColor(Color color) { clearColor_ = color; }
 
@@ -111,6 +113,7 @@ class Renderer {
     VectorArtCache vectorArt_;
     TextLineCache textLines_;
     std::set<std::string> reported_;
+    bool forgetUnshown_ = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class WindowBackend : public VideoBackend {
     void PumpEvents(ui::InputQueue& input) override;
     void Draw(const ui::DrawList& list) override;
     void ExpectScreenshot() override { screenshotDue_ = true; }
+    void ForgetUnshownPictures() override { renderer_->ForgetUnshownAfterNextFrame(); }
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     Size size() const override;

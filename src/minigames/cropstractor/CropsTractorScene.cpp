@@ -44,9 +44,10 @@ struct Shape {
     float scale;   // of the whole vehicle
     float startX;  // off the screen to the right
 };
-constexpr Shape kLandscape{{2400, 945}, -80, 0.9f, 1700};
-constexpr Shape kUpright{{945, 2300}, -200, 0.5f, 1250};
+constexpr Shape kLandscape{{2400, 945}, -80, 0.9f, 1400};
+constexpr Shape kUpright{{945, 2300}, -200, 0.72f, 1250};
 
+constexpr float VEHICLE_MIDDLE_X = -340;
 constexpr Vector2 TRAILER_PLACE_SIZE{150, 150};
 constexpr float TRAILER_PLACES_X[] = {340, 540, 740};
 constexpr Vector2 CROP_SIZE{200, 220};
@@ -83,7 +84,9 @@ struct Vehicle {
 Vehicle BuildVehicle(Transform* content, const Shape& shape) {
     GameObject* root = CreateCentred("Tractor", content, {0, 0}, {shape.startX, shape.road});
     root->transform()->SetLocalScale({shape.scale, shape.scale, 1});
-    Transform* at = root->transform();
+    // The parts are laid out from the tractor's middle; the frame puts the whole vehicle's middle
+    // where the tractor parks, so the trailer stays on even a narrow screen.
+    Transform* at = CreateCentred("Frame", root->transform(), {0, 0}, {VEHICLE_MIDDLE_X, 0})->transform();
 
     GameObject* trailer = CreatePicture("Trailer", at, std::string(ART) + "trailer", {760, 190}, {540, 60});
     std::vector<Transform*> cartWheels{Wheel(at, "wheel_cart", 130, {420, 0}),

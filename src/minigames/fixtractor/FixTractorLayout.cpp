@@ -94,7 +94,9 @@ std::string Check(const Json& document, FixTractorLayout& layout) {
         return "no tractor size";
     layout.tractorPicture = document["tractor"].AsString();
     layout.yardPicture = document["yard"].AsString();
-    if (layout.tractorPicture.empty() || layout.yardPicture.empty()) return "no tractor or yard picture";
+    layout.yardUprightPicture = document["yardUpright"].AsString();
+    if (layout.tractorPicture.empty() || layout.yardPicture.empty() || layout.yardUprightPicture.empty())
+        return "no tractor or yard picture";
     if (std::string problem = ReadList(document["parts"], layout.parts, ReadPart); !problem.empty())
         return problem;
     if (std::string problem = ReadList(document["places"], layout.places, ReadPlace); !problem.empty())

@@ -46,6 +46,7 @@ struct FixTractorLayout {
     engine::Vector2 tractorSize;
     std::string tractorPicture;
     std::string yardPicture;
+    std::string yardUprightPicture;
     std::vector<Part> parts;
     std::vector<Place> places;
     std::vector<ToolArt> tools;

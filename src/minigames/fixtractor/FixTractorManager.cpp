@@ -25,6 +25,11 @@ void FixTractorManager::SetContent(engine::Transform* content) {
     _content = content;
 }
 
+void FixTractorManager::SetScenery(engine::Transform* scenery, engine::RectTransform* tractor) {
+    _scenery = scenery;
+    _tractor = tractor;
+}
+
 void FixTractorManager::Awake() {
     _dragDropManager = GetComponent<FixTractorDragDropManager>();
     _dragActionManager = GetComponent<FixTractorDragActionManager>();
@@ -48,6 +53,19 @@ void FixTractorManager::Start() {
     // The tools too, so that they are drawn at the tractor's scale.
     if (_dragDropManager) _dragDropManager->ScaleItemsBigImageInsidePanel(scale);
     if (_dragActionManager) _dragActionManager->ScaleItemsBigImageInsidePanel(scale);
+    KeepTractorAbovePanel();
+}
+
+void FixTractorManager::KeepTractorAbovePanel() {
+    RiloCore::DragItemsPanel* panel = _dragDropManager ? _dragDropManager->Panel() : nullptr;
+    if (!_scenery || !_tractor || !_content || !panel || !panel->rectTransform()) return;
+    const float panelTop = panel->rectTransform()->GetWorldCorners()[1].y;
+    const float tractorBottom = _tractor->GetWorldCorners()[0].y;
+    const float scale = _content->lossyScale().y;
+    if (tractorBottom >= panelTop || scale <= 0) return;
+    engine::Vector3 place = _scenery->localPosition();
+    place.y += (panelTop - tractorBottom) / scale;
+    _scenery->SetLocalPosition(place);
 }
 
 void FixTractorManager::OnDropGroupCompleted(int group) {

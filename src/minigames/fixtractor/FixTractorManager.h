@@ -25,6 +25,8 @@ class FixTractorManager : public Farm::GameBase {
     void SetClickBlocker(engine::GameObject* clickBlocker);
     void SetScreen(engine::RectTransform* screen);
     void SetContent(engine::Transform* content);
+    // What is lifted, on a screen where the fitted playfield would put the tractor behind the panel.
+    void SetScenery(engine::Transform* scenery, engine::RectTransform* tractor);
 
     FixTractorDragDropManager* dragDropManager() const { return _dragDropManager.get(); }
     FixTractorDragActionManager* dragActionManager() const { return _dragActionManager.get(); }
@@ -39,10 +41,13 @@ class FixTractorManager : public Farm::GameBase {
     // Input comes back a stage transition (0.6 s) after a stage is complete.
     void UnblockAfterTransition();
     void SetClickBlockerActive(bool active);
+    void KeepTractorAbovePanel();
 
     engine::Ref<engine::GameObject> _clickBlocker;
     engine::Ref<engine::RectTransform> _screen;
     engine::Ref<engine::Transform> _content;
+    engine::Ref<engine::Transform> _scenery;
+    engine::Ref<engine::RectTransform> _tractor;
     engine::Ref<FixTractorDragDropManager> _dragDropManager;
     engine::Ref<FixTractorDragActionManager> _dragActionManager;
 };

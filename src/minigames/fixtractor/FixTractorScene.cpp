@@ -51,20 +51,19 @@ using Tool = FixTractorLayout::Tool;
 struct Shape {
     Vector2 playfield;
     Vector2 tractorPlace;  // the tractor's centre from the playfield's
+    Vector2 yardSize;      // the yard's own size, scaled to cover the playfield
+    Vector2 yardPlace;     // the yard's centre from the playfield's, so that the wheels are on its grass
     float panelWidth;
     float cell;  // one item's place in the panel row, the size of its bubble
     float rowSpacing;
 };
-constexpr Shape kLandscape{{3800, 1720}, {0, 90}, 1160, 216, 24};
-constexpr Shape kUpright{{1700, 3600}, {0, -260}, 940, 204, 12};
+constexpr Shape kLandscape{{3800, 1720}, {0, 90}, {2048, 945}, {0, 0}, 1160, 216, 24};
+constexpr Shape kUpright{{1700, 3600}, {0, -400}, {945, 2400}, {0, -320}, 940, 204, 12};
 
 // The panel strip, and how much of a bubble a thumbnail fills.
 constexpr float kPanelHeight = 244;
 constexpr float kPanelMargin = 8;
 constexpr float kThumbnailInBubble = 0.68f;
-
-// The yard's own size: it is scaled to cover the playfield.
-constexpr Vector2 kYardSize{2048, 945};
 
 // Tools are drawn this much bigger than their pictures' own size, so that a small hand finds them.
 constexpr float kToolScale = 1.3f;
@@ -278,10 +277,13 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row, const Fix
     return tools;
 }
 
-GameObject* BuildTractor(Transform* content, const FixTractorLayout& layout, const Shape& shape) {
-    const float yardScale = std::max(shape.playfield.x / kYardSize.x, shape.playfield.y / kYardSize.y);
-    CreatePicture("Yard", content, layout.yardPicture, kYardSize * yardScale);
-    return CreatePicture("Tractor", content, layout.tractorPicture, layout.tractorSize, shape.tractorPlace);
+// The yard and the tractor standing in it, under one object that the controller may lift.
+GameObject* BuildTractor(Transform* scenery, const FixTractorLayout& layout, const Shape& shape) {
+    const float yardScale =
+        std::max(shape.playfield.x / shape.yardSize.x, shape.playfield.y / shape.yardSize.y);
+    CreatePicture("Yard", scenery, &shape == &kUpright ? layout.yardUprightPicture : layout.yardPicture,
+                  shape.yardSize * yardScale, shape.yardPlace);
+    return CreatePicture("Tractor", scenery, layout.tractorPicture, layout.tractorSize, shape.tractorPlace);
 }
 
 void BuildFixTractor(bool autoplay) {
@@ -296,8 +298,10 @@ void BuildFixTractor(bool autoplay) {
     Parts parts;
     std::vector<RiloCore::ZoneBase*> places;
     std::vector<RiloCore::GroupedDragItemBase*> tools;
+    GameObject* scenery = CreateCentred("Scenery", content->transform(), shape.playfield);
+    GameObject* tractor = nullptr;
     if (layout) {
-        GameObject* tractor = BuildTractor(content->transform(), *layout, shape);
+        tractor = BuildTractor(scenery->transform(), *layout, shape);
         parts = BuildParts(tractor->transform(), partPanel->horizontalLayoutGroup()->transform(), *layout,
                            shape.cell);
         places = BuildPlaces(tractor->transform(), *layout);
@@ -321,6 +325,7 @@ void BuildFixTractor(bool autoplay) {
     manager->SetClickBlocker(hud.clickBlocker);
     manager->SetScreen(screen->rectTransform());
     manager->SetContent(content->transform());
+    manager->SetScenery(scenery->transform(), tractor ? tractor->rectTransform() : nullptr);
 
     if (autoplay) {
         auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::DragGameAutoPlayer>();

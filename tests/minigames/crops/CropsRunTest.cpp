@@ -54,6 +54,12 @@ std::vector<engine::Json> Of(const std::vector<engine::Json>& events, const std:
     return out;
 }
 
+size_t Count(const std::vector<engine::Json>& events, const std::string& clip) {
+    size_t count = 0;
+    for (const auto& e : Of(events, "sound")) count += e["clip"].AsString("") == clip;
+    return count;
+}
+
 std::set<std::string> Heard(const std::vector<engine::Json>& events) {
     std::set<std::string> heard;
     for (const auto& e : Of(events, "sound")) heard.insert(e["clip"].AsString(""));
@@ -81,6 +87,9 @@ TEST_F(CropsRun, FivePlaysOnOneDeviceGoThroughBothScenesWithFiveThemes) {
              {"Rake", "Sowing", "Watering Loop Dry", "Night Time Loop", "Wood Box Show", "Put Fruit In Box",
               "Pick", "Tractor Starts_Pulls Away Long", "FixAssembleSuccessful"})
             EXPECT_TRUE(heard.contains(sound)) << sound;
+        // Three boxes of two, each shown once; the trailer's three places.
+        EXPECT_EQ(Count(events, "Put Fruit In Box"), 6u);
+        EXPECT_EQ(Count(events, "Wood Box Show"), 3u);
         for (const auto& e : Of(events, "pref"))
             if (e["key"].AsString("") == "CropsTheme")
                 storedThemes.insert(static_cast<int>(e["value"].AsInt()));

@@ -8,6 +8,7 @@
 #include "FixTractorWorld.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/WindowManager.h"
+#include "drag/DragItemsPanel.h"
 #include "drag/ZoneHint.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
@@ -220,6 +221,29 @@ TEST_F(FixTractorGame, ATappedHoleShowsItsPartOnlyWhileThePartIsOnOffer) {
         EXPECT_EQ(std::fabs(tapped->transform()->localPosition().x - x) > 5, onOffer) << tapped->ID();
         EXPECT_EQ(t.CountClip(RiloCore::ZoneHint::SOUND), onOffer ? 1u : 0u) << tapped->ID();
         t.w.Advance(1.5);
+    }
+}
+
+// On every shape of screen the whole tractor shows between the progress bar and the panel.
+TEST(FixTractorLayoutOnScreen, TheTractorShowsWholeBetweenTheBarAndThePanel) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size :
+         {Size{1920, 1080}, Size{1440, 1080}, Size{2400, 1080}, Size{1080, 2340}, Size{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        FixTractorWorld t({.width = size.width, .height = size.height});
+        ASSERT_NE(t.manager, nullptr);
+        const engine::GameObject* tractor =
+            t.manager->transform()->parent()->Find("Screen/Content/Scenery/Tractor")->gameObject();
+        const auto box = tractor->rectTransform()->GetWorldCorners();
+        const auto panel = t.dragDrop()->Panel()->rectTransform()->GetWorldCorners();
+        const auto bar = t.manager->progressBar()->rectTransform()->GetWorldCorners();
+        EXPECT_GE(box[0].x, 0);
+        EXPECT_LE(box[2].x, size.width);
+        EXPECT_GE(box[0].y, panel[1].y - 1);
+        // The art has room above the roof light; the light itself stays below the bar.
+        EXPECT_LE(box[2].y - (box[2].y - box[0].y) * 0.02f, bar[0].y);
     }
 }
 

@@ -11,6 +11,7 @@ using FixTractor::FixTractorLayout;
 
 const char* kSmallTractor = R"({
   "tractorSize": [1500, 1000], "tractor": "Art/FixTractor/tractor", "yard": "Art/FixTractor/yard",
+  "yardUpright": "Art/FixTractor/yard_upright",
   "parts": [
     {"id": "wheel", "bounds": [1082, 658, 308, 308], "part": "p_wheel", "hole": "h_wheel", "toolPlace": true},
     {"id": "seat", "bounds": [304, 164, 226, 208], "part": "p_seat", "hole": "h_seat"}
@@ -45,13 +46,15 @@ TEST(FixTractorLayout, ReadsPartsPlacesAndToolsAndPlacesThemAroundTheTractorCent
 }
 
 TEST(FixTractorLayout, AnUnusableLayoutGivesNothingAndOneError) {
-    const std::string head = R"({"tractorSize": [1500, 1000], "tractor": "t", "yard": "y", )";
+    const std::string head =
+        R"({"tractorSize": [1500, 1000], "tractor": "t", "yard": "y", "yardUpright": "u", )";
     const std::string tool =
         R"("tools": [{"id": "pump", "group": 3, "picture": "t", "size": [300, 300], "tip": [1, 2], "grip": [3, 4]}])";
     const std::string part = R"("parts": [{"id": "seat", "bounds": [1, 2, 3, 4], "part": "p", "hole": "h"}])";
     const std::string cases[] = {
         "not json",
-        R"({"tractor": "t", "yard": "y", )" + part + ", " + tool + "}",
+        R"({"tractor": "t", "yard": "y", "yardUpright": "u", )" + part + ", " + tool + "}",
+        R"({"tractorSize": [1500, 1000], "tractor": "t", "yard": "y", )" + part + ", " + tool + "}",
         head + tool + "}",
         head + part + "}",
         head + R"("parts": [{"id": "seat", "bounds": [1, 2, 3, 4], "part": "p"}], )" + tool + "}",
