@@ -13,6 +13,7 @@
 #include "game/StartScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
+#include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
@@ -29,6 +30,7 @@ void RegisterScenes(bool autoplay) {
     Crops::RegisterCropsScene(autoplay);
     CropsTractor::RegisterCropsTractorScene(autoplay);
     FixTractor::RegisterFixTractorScene(autoplay);
+    FixHouse::RegisterFixHouseScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
