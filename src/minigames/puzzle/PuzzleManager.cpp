@@ -1,5 +1,7 @@
 #include "minigames/puzzle/PuzzleManager.h"
 
+#include <algorithm>
+
 #include "core/FitContentToScreen.h"
 #include "core/Utils.h"
 #include "drag/DragItemsPanel.h"
@@ -7,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/services/Log.h"
 #include "game/FarmUtils.h"
+#include "game/GameHud.h"
 #include "game/GameProgressBar.h"
 #include "game/GameProgressCharacter.h"
 #include "minigames/puzzle/PuzzleDragDropManager.h"
@@ -21,8 +24,9 @@ void PuzzleManager::SetScreen(engine::RectTransform* screen) {
     _screen = screen;
 }
 
-void PuzzleManager::SetContent(engine::Transform* content) {
+void PuzzleManager::SetContent(engine::Transform* content, const BoardRoom& room) {
     _content = content;
+    _boardRoom = room;
 }
 
 void PuzzleManager::Awake() {
@@ -39,9 +43,28 @@ void PuzzleManager::Awake() {
 
 void PuzzleManager::Start() {
     GameBase::Start();
-    const float scale = RiloCore::FitContentToScreen::Run(_content.get(), _screen.get(), nullptr,
-                                                          RiloCore::FitContentToScreen::EffectType::XY);
+    float scale = RiloCore::FitContentToScreen::Run(_content.get(), _screen.get(), nullptr,
+                                                    RiloCore::FitContentToScreen::EffectType::XY);
+    scale = KeepBoardInItsRoom(scale);
     if (_dragDropManager) _dragDropManager->ScaleItemsBigImageInsidePanel(scale);
+}
+
+// Covering the screen alone would, on squarer screens, push the board under the corner buttons, and
+// on wide ones under the progress bar; the board is centred in the room left between bar and panel.
+float PuzzleManager::KeepBoardInItsRoom(float scale) {
+    const BoardRoom& room = _boardRoom;
+    if (!_content || !_screen || room.framedBoard.x <= 0 || room.framedBoard.y <= 0) return scale;
+    const engine::Vector2 screen = _screen->rect().size();
+    const float width = screen.x - 2 * room.sides;
+    const float height = screen.y - room.top - room.bottom;
+    if (width <= 0 || height <= 0) return scale;
+    scale = std::min({scale, width / room.framedBoard.x, height / room.framedBoard.y});
+    _content->SetLocalScale({scale, scale, 1});
+    if (auto* rect = _content->gameObject()->rectTransform()) {
+        const float middleOfRoom = (room.bottom - room.top) / 2;
+        rect->anchoredPosition = {0, middleOfRoom - room.boardPlace.y * scale};
+    }
+    return scale;
 }
 
 void PuzzleManager::OnGroupCompleted(int /*group*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/GameBase.h"
 
@@ -25,7 +26,19 @@ class PuzzleManager : public Farm::GameBase {
     // Scene set-up. The controller shares its object with the PuzzleDragDropManager.
     void SetClickBlocker(engine::GameObject* clickBlocker);
     void SetScreen(engine::RectTransform* screen);
-    void SetContent(engine::Transform* content);
+    // Where the board may go on the screen: between the HUD at the top and the item panel at the
+    // bottom, clear of the corner buttons at the sides.
+    struct BoardRoom {
+        engine::Vector2 framedBoard;  // the board with its frame
+        engine::Vector2 boardPlace;   // its centre from the playfield's
+        float top = 0;                // kept free at the top for the progress bar
+        float bottom = 0;             // kept free at the bottom for the panel
+        float sides = 0;              // kept free at either side
+    };
+
+    // The playfield, fitted to cover the screen, then shrunk and moved where the board would reach
+    // into the room of the HUD or the panel.
+    void SetContent(engine::Transform* content, const BoardRoom& room);
 
     PuzzleDragDropManager* dragDropManager() const { return _dragDropManager.get(); }
 
@@ -42,6 +55,9 @@ class PuzzleManager : public Farm::GameBase {
     engine::Ref<engine::GameObject> _clickBlocker;
     engine::Ref<engine::RectTransform> _screen;
     engine::Ref<engine::Transform> _content;
+    float KeepBoardInItsRoom(float scale);
+
+    BoardRoom _boardRoom;
     engine::Ref<PuzzleDragDropManager> _dragDropManager;
 };
 

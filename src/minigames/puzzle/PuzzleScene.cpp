@@ -48,9 +48,13 @@ struct Shape {
     float panelWidth;
     float cell;  // one piece's place in the panel row, the size of its bubble
     float rowSpacing;
+    float hudRoom;   // kept free above the board for the progress bar
+    float sideRoom;  // kept free beside the board: the corner buttons' band, or a margin upright
 };
-constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24};
-constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12};
+// Upright the progress bar sits below the corner buttons' row (GameHud), so the board needs no
+// room beside it.
+constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24, 24 + 120 + 16, Farm::GameHud::CORNER_ROOM};
+constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12, 200 + 120 * 0.7f + 24, 16};
 
 // The picture frame around a board: a wooden border with a dark line on either side.
 constexpr float kFrameWood = 18;
@@ -61,6 +65,8 @@ constexpr engine::Color kWood{0xc9 / 255.0f, 0x8a / 255.0f, 0x4b / 255.0f, 1};
 // The panel strip, and how much of a bubble a thumbnail fills.
 constexpr float kPanelHeight = 244;
 constexpr float kPanelMargin = 8;
+constexpr float kPanelGap = 16;  // between the board's frame and the panel
+constexpr float kPanelEnd = 50;  // the strip's rounded ends, kept clear of bubbles
 constexpr float kThumbnailInBubble = 0.68f;
 
 std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
@@ -175,6 +181,7 @@ RiloCore::DragItemsPanel* BuildPanel(Transform* screen, const Shape& shape) {
     row->SetEnabled(false);
     auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
     panel->SetHorizontalLayoutGroup(row);
+    panel->spreadWidth = shape.panelWidth - 2 * kPanelEnd;
     return panel;
 }
 
@@ -205,7 +212,13 @@ void BuildPuzzle(bool autoplay) {
     manager->SetHud(hud);
     manager->SetClickBlocker(hud.clickBlocker);
     manager->SetScreen(screen->rectTransform());
-    manager->SetContent(content->transform());
+    PuzzleManager::BoardRoom room;
+    if (layout) room.framedBoard = layout->boardSize + Vector2{2, 2} * (kFrameWood + 2 * kFrameLine);
+    room.boardPlace = shape.boardPlace;
+    room.top = shape.hudRoom;
+    room.bottom = kPanelMargin + kPanelHeight + kPanelGap;
+    room.sides = shape.sideRoom;
+    manager->SetContent(content->transform(), room);
 
     if (autoplay) {
         auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::DragGameAutoPlayer>();
