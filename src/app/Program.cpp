@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -7,6 +8,7 @@
 #include "DrawSystem.h"
 #include "GameScenes.h"
 #include "RuntimeSetup.h"
+#include "WindowMemory.h"
 #include "core/DevInfo.h"
 #include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopLauncher.h"
@@ -47,6 +50,31 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // A frame that took longer than this (a stall, a breakpoint) counts as this long.
 constexpr double kLongestFrame = 0.1;
+
+// What the frames cost in wall time before any wait for the display, traced at the end of a run so
+// that a stall shows (one frame of 60 a second is 16.7 ms).
+class FrameWork {
+  public:
+    void Add(double seconds) {
+        ++frames_;
+        total_ += seconds;
+        longest_ = std::max(longest_, seconds);
+        if (seconds > 1.0 / 60) ++overBudget_;
+    }
+    void Trace() const {
+        if (frames_ == 0) return;
+        engine::Trace::Emit("frame_work", engine::Json::Object({{"frames", frames_},
+                                                                {"longest_ms", longest_ * 1000},
+                                                                {"mean_ms", total_ / frames_ * 1000},
+                                                                {"over_16_7_ms", overBudget_}}));
+    }
+
+  private:
+    int64_t frames_ = 0;
+    int64_t overBudget_ = 0;
+    double total_ = 0;
+    double longest_ = 0;
+};
 
 }  // namespace
 
@@ -96,7 +124,8 @@ bool Program::SetUp() {
     engine::PlayerPrefs::Use(prefs_.get());
 
     if (!options_.headless) {
-        video_ = engine::VideoBackend::OpenWindow(options_.screenWidth, options_.screenHeight);
+        const WindowMemory::Choice window = WindowMemory::Choose(options_);
+        video_ = engine::VideoBackend::OpenWindow(window.width, window.height, window.fullScreen);
         if (!video_) return false;
     } else if (!screenshots_.empty()) {
         video_ = engine::VideoBackend::OpenOffscreen(options_.screenWidth, options_.screenHeight);
@@ -107,6 +136,9 @@ bool Program::SetUp() {
     world_ = std::make_unique<engine::World>(
         engine::WorldOptions{options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
                              video_ ? video_->size().height : options_.screenHeight});
+    // The window may have opened full screen before there was a world to tell.
+    if (const auto window = video_ ? video_->windowState() : std::nullopt)
+        engine::Screen::SetFullScreen(window->fullScreen);
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
     InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
     // Headless runs hand nothing to the desktop: links and launches are only traced.
@@ -151,6 +183,7 @@ void Program::RunFrames() {
     auto* draw = world_->GetSystem<DrawSystem>();
     auto* events = engine::ui::EventSystem::current();
     auto frameStart = std::chrono::steady_clock::now();
+    FrameWork frameWork;
     while (!Finished()) {
         if (video_ && events) video_->PumpEvents(events->queue());
         const double dt =
@@ -164,11 +197,16 @@ void Program::RunFrames() {
         if (prefs_->IsDirty()) prefs_->Save();
         if (draw && draw->drewThisFrame())
             SaveScreenshots(screenshots_.TakeDue(engine::Time::unscaledTime()));
+        frameWork.Add(SecondsSince(frameStart));
         if (video_ && !options_.headless) {
             video_->Present();
         } else if (!asFastAsPossible) {
             limiter.Wait(engine::Application::targetFrameRate());
         }
+    }
+    frameWork.Trace();
+    if (video_) {
+        if (const auto window = video_->windowState()) WindowMemory::Remember(*window);
     }
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
