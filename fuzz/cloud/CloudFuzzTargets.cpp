@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "core/AnalyticsResponse.h"
+#include "core/DevInfo.h"
 #include "core/JWTService.h"
 #include "core/Response.h"
+#include "core/ServerHost.h"
 #include "engine/services/Log.h"
 
 namespace farmfuzz {
@@ -55,6 +57,18 @@ bool Base64Url(const uint8_t* data, size_t size) {
     const std::string decoded = JWTService::Base64Decode(bytes, &ok);
     const bool stable = !ok || JWTService::Base64Decode(JWTService::Base64Encode(decoded)) == decoded;
     return roundTrip && stable && encoded.find_first_of("=+/") == std::string::npos;
+}
+
+bool DevInfoFile(const uint8_t* data, size_t size) {
+    const auto info = RiloCore::RiloCloud::DevInfo::Parse(Text(data, size), "fuzz");
+    return !info || (!info->jwtPassphrase.empty() && !info->userToken.empty() && !info->deviceToken.empty());
+}
+
+bool ServerAddress(const uint8_t* data, size_t size) {
+    const auto url = RiloCore::ServerHost::Normalized(Text(data, size));
+    if (!url) return true;
+    const bool web = url->starts_with("http://") || url->starts_with("https://");
+    return web && !url->ends_with('/') && RiloCore::ServerHost::Normalized(*url) == url;
 }
 
 }  // namespace farmfuzz

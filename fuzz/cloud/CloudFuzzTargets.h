@@ -17,5 +17,9 @@ bool AnalyticsResponse(const uint8_t* data, size_t size);
 bool JwtDecode(const uint8_t* data, size_t size);
 // base64url both ways.
 bool Base64Url(const uint8_t* data, size_t size);
+// The development identity file of the command line.
+bool DevInfoFile(const uint8_t* data, size_t size);
+// The --server address.
+bool ServerAddress(const uint8_t* data, size_t size);
 
 }  // namespace farmfuzz

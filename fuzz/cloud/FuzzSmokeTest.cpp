@@ -76,5 +76,11 @@ TEST(FuzzBriefly, JwtDecode) {
 TEST(FuzzBriefly, Base64Url) {
     RunBriefly("base64url", farmfuzz::Base64Url);
 }
+TEST(FuzzBriefly, DevInfoFile) {
+    RunBriefly("dev_info", farmfuzz::DevInfoFile);
+}
+TEST(FuzzBriefly, ServerAddress) {
+    RunBriefly("server_address", farmfuzz::ServerAddress);
+}
 
 }  // namespace
