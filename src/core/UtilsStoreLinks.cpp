@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/AnalyticsManager.h"
 #include "core/Constants.h"
 #include "core/FileManager.h"
 #include "core/SettingsManager.h"
@@ -101,6 +102,7 @@ engine::Routine Utils::RateApp() {
         // which here is the ordinary path to the store page rather than an error.
         engine::Log::Info("RateApp: requestReviewFlow failed [ReviewServiceUnavailable]");
     }
+    if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->SendRateAppEvent();
     OpenSpecialUrlAndroid(storeLink, webLink);
 }
 
