@@ -1,8 +1,5 @@
 #include "GameScenes.h"
 
-#include <cstdlib>
-#include <sstream>
-
 #include "PlaygroundScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameOverScene.h"
@@ -13,6 +10,7 @@
 #include "game/StartScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
+#include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
@@ -29,6 +27,7 @@ void RegisterScenes(bool autoplay) {
     Crops::RegisterCropsScene(autoplay);
     CropsTractor::RegisterCropsTractorScene(autoplay);
     FixTractor::RegisterFixTractorScene(autoplay);
+    FixHouse::RegisterFixHouseScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
@@ -36,19 +35,6 @@ void RegisterScenes(bool autoplay) {
 
 std::string FirstSceneName() {
     return engine::SceneManager::NameOfBuildIndex(0);
-}
-
-std::vector<std::filesystem::path> AssetRoots() {
-    // FARM_ASSETS (folders separated by ':') overrides the folders of this checkout and its build.
-    std::vector<std::filesystem::path> roots;
-    if (const char* listed = std::getenv("FARM_ASSETS"); listed && *listed) {
-        std::stringstream folders(listed);
-        for (std::string folder; std::getline(folders, folder, ':');) {
-            if (!folder.empty()) roots.emplace_back(folder);
-        }
-        return roots;
-    }
-    return {FARM_SOURCE_ASSETS, FARM_BUILD_ASSETS};
 }
 
 }  // namespace farm

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,11 +69,15 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
         int selectionVisits = 0;
         std::vector<int> focusIndices;
         std::map<std::string, engine::Json> lastPref;
+        // The frames in which Home loaded after a game, and in which the home music began.
+        std::vector<int64_t> homeAfterGame, homeMusic;
         for (const auto& e : events) {
             const std::string ev = e["ev"].AsString("");
             if (ev == "scene_loaded") {
                 const std::string name = e["name"].AsString("");
                 if (IsFollowUpScene(name)) continue;
+                if (name == "Home" && !chain.empty() && chain.back() == "GameOver")
+                    homeAfterGame.push_back(e["frame"].AsInt());
                 chain.push_back(name);
                 if (IsGameScene(name)) {
                     starsPerGame.push_back(0);
@@ -82,6 +87,8 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                 if (name == "GameSelection") ++selectionVisits;
             } else if (ev == "star" && !starsPerGame.empty()) {
                 ++starsPerGame.back();
+            } else if (ev == "sound" && e["clip"].AsString("") == "Farm Main Screen Music") {
+                homeMusic.push_back(e["frame"].AsInt());
             } else if (ev == "pref") {
                 lastPref[e["key"].AsString("")] = e["value"];
                 if (e["key"].AsString("") == "SelectSceneButtonIndexToFocusOn")
@@ -99,7 +106,14 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
         EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 7), firstRound) << "seed " << seed;
         ASSERT_GE(gameOvers, 2) << "seed " << seed;
         // Every finished game earned its three stars; the last one may still be running.
+        ASSERT_GE(static_cast<int>(starsPerGame.size()), gameOvers) << "seed " << seed;
         for (int game = 0; game < gameOvers; ++game) EXPECT_EQ(starsPerGame[game], 3) << "seed " << seed;
+        // After every game the home music plays from Home's first frame on.
+        ASSERT_FALSE(homeAfterGame.empty()) << "seed " << seed;
+        for (const int64_t frame : homeAfterGame) {
+            EXPECT_NE(std::find(homeMusic.begin(), homeMusic.end(), frame + 1), homeMusic.end())
+                << "Home loaded in frame " << frame << ", seed " << seed;
+        }
         EXPECT_EQ(lastPref["rilocore_app_launch"].AsInt(0), 1) << "seed " << seed;
         EXPECT_EQ(lastPref["rilocore_finish_game"].AsInt(0), gameOvers) << "seed " << seed;
         EXPECT_EQ(lastPref["sessions played"].AsInt(0), gameOvers) << "seed " << seed;
@@ -124,6 +138,44 @@ TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
                 << "seed " << seed << ": " << log["text"].AsString("");
         }
     }
+}
+
+// Through the real input path, with the game's sounds: hammers that overlap knock on channels of
+// their own.
+TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
+    size_t overlaps = 0;
+    for (const int seed : {1, 5, 11}) {
+        ASSERT_EQ(Run("--headless --scene FixHouse --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 60 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        bool gameOver = false;
+        for (const auto& e : Of(events, "scene_loaded")) gameOver |= e["name"].AsString("") == "GameOver";
+        EXPECT_TRUE(gameOver) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
+        }
+        std::vector<std::pair<double, int64_t>> hammers;  // time, channel
+        size_t fits = 0;
+        for (const auto& e : Of(events, "sound")) {
+            if (e["clip"].AsString("") == "Building") {
+                EXPECT_NEAR(e["pitch"].AsDouble(), 0.7, 1e-6);
+                hammers.emplace_back(e["t"].AsDouble(), e["channel"].AsInt());
+            }
+        }
+        for (const auto& e : Of(events, "sound_event"))
+            fits += e["name"].AsString("") == "FixAssembleSuccessful";
+        EXPECT_EQ(hammers.size(), 9u) << "seed " << seed;
+        EXPECT_EQ(fits, 9u) << "seed " << seed;
+        for (size_t i = 1; i < hammers.size(); ++i) {
+            if (hammers[i].first - hammers[i - 1].first >= 1.88) continue;
+            ++overlaps;
+            EXPECT_NE(hammers[i].second, hammers[i - 1].second) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(overlaps, 0u);
 }
 
 // The farmer and the splash speak the language the game shows, where the library has it.

@@ -224,7 +224,7 @@ def ripe_plant(theme, variant, picked):
             return hole + feathery(x + 60, y + 10, 70, 60)
         # Behind the bed's mound, so only the orange shoulders and the leaves show.
         return (f'<g transform="rotate({tilt} {x} {BED_TOP + 40})">{carrot(x, BED_TOP - 6, 1.1)}</g>' +
-                wet_bed())
+                soil_lip(x))
     if theme == "corn":
         stalk = (f'<path d="M{x} {y + 8} L{x} {y - 220}" fill="none" stroke="{GRASS_DARK}" stroke-width="16"/>' +
                  leaf(x, y - 20, -60, 130, 20) + leaf(x, y - 60, 58, 130, 20) + leaf(x, y - 200, -20, 80, 16) +
@@ -241,7 +241,7 @@ def ripe_plant(theme, variant, picked):
     if theme == "raddish":
         if picked:
             return hole + leaf(x + 60, y + 10, 70, 60, 24)
-        return f'<g transform="rotate({tilt} {x} {BED_TOP + 40})">{radish(x, BED_TOP + 54, 1.1)}</g>' + wet_bed()
+        return f'<g transform="rotate({tilt} {x} {BED_TOP + 40})">{radish(x, BED_TOP + 54, 1.1)}</g>' + soil_lip(x)
     bush = (f'<path d="M{x + 74} {y + 10} L{x + 74} {y - 190}" fill="none" stroke="{WOOD_DARK}" stroke-width="12"/>'
             f'<path d="M{x} {y + 4} Q{x - 14} {y - 100} {x + 6} {y - 180}" fill="none" stroke="{GRASS_DARK}" '
             'stroke-width="12"/>' + leaf(x - 4, y - 50, -64, 80, 34) + leaf(x + 2, y - 100, 60, 80, 34) +
@@ -250,6 +250,12 @@ def ripe_plant(theme, variant, picked):
         return bush
     return bush + (f'<g transform="rotate({tilt} {x} {y})">{tomato(x + 40, y - 120, 0.55)}'
                    f'{tomato(x - 44, y - 136, 0.5)}{tomato(x - 6, y - 60, 0.95)}</g>')
+
+
+def soil_lip(x):
+    """The soil heaped round a root crop, so that it sits in the bed rather than on it."""
+    return (f'<path d="M{x - 64} {BED_TOP + 46} Q{x - 40} {BED_TOP + 12} {x} {BED_TOP + 14} '
+            f'Q{x + 40} {BED_TOP + 12} {x + 64} {BED_TOP + 46} Z" fill="{WET}"/>')
 
 
 def wet_bed():
@@ -276,6 +282,7 @@ def sack_icon(theme):
 
 
 def draw_crops(root):
+    write(root, "Soil/bed_wet", svg(CROP_W, CROP_H, wet_bed(), "A watered bed under a ripe crop"))
     for theme in THEMES:
         t = theme.lower()
         folder = theme + "/"
@@ -283,9 +290,10 @@ def draw_crops(root):
         write(root, folder + "stage_midway", svg(CROP_W, CROP_H, wet_bed() + young_plant(t),
                                                  f"{theme}: a young plant"))
         for v in "abc":
-            write(root, folder + f"soil_{t}_{v}", svg(CROP_W, CROP_H, wet_bed() + ripe_plant(t, v, False),
+            # Over the wet bed, which stays while the crop ripens up out of it.
+            write(root, folder + f"soil_{t}_{v}", svg(CROP_W, CROP_H, ripe_plant(t, v, False),
                                                       f"{theme} ripe in the bed, variant {v}"))
-            write(root, folder + f"soil_{t}-picked_{v}", svg(CROP_W, CROP_H, wet_bed() + ripe_plant(t, v, True),
+            write(root, folder + f"soil_{t}-picked_{v}", svg(CROP_W, CROP_H, ripe_plant(t, v, True),
                                                              f"The {theme} bed once picked, variant {v}"))
         write(root, folder + f"crop_{t}", harvested(t))
         write(root, folder + f"sack-icon_{t}", sack_icon(t))

@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -57,7 +58,8 @@ struct Shape {
     Vector2 box;
     Vector2 scarecrow;
     float scarecrowScale;
-    Vector2 sky;  // where the sun and the moon go round
+    Vector2 sky;    // where the sun and the moon go round
+    float horizon;  // where the hills meet the field: the sun and the moon go down behind it
 };
 const Shape kLandscape{{2400, 945}, {{-300, 110}, {0, 110}, {300, 110}, {-300, -120}, {0, -120}, {300, -120}},
                        {0, -330},   {-540, 60},
@@ -72,6 +74,8 @@ constexpr Vector2 BED_SIZE = Vector2{320, 150} * ART_SCALE;
 constexpr Vector2 CROP_PICTURE_SIZE = Vector2{320, 330} * ART_SCALE;
 // The crop pictures share the bed's bottom edge.
 constexpr float CROP_PICTURE_RISE = (CROP_PICTURE_SIZE.y - BED_SIZE.y) / 2;
+// The top of the bed in a crop picture, from its bottom edge.
+constexpr float GROUND_PIVOT = 0.41f;
 constexpr Vector2 HARVESTED_SIZE = Vector2{200, 220} * ART_SCALE;
 constexpr Vector2 BOX_SIZE = Vector2{420, 250} * ART_SCALE;
 constexpr Vector2 BOX_PLACE_SIZE{150, 150};
@@ -107,10 +111,14 @@ engine::ObjectTemplate CropTemplate(ThemeType theme) {
                 GameObject* midway =
                     CreatePicture("Midway", at, StagePicture(theme, "midway"), CROP_PICTURE_SIZE, rise);
                 GameObject* ready = CreateCentred("Ready", at, CROP_PICTURE_SIZE, rise);
+                CreatePicture("Bed", ready->transform(), std::string(SOIL) + "bed_wet", CROP_PICTURE_SIZE);
                 // The pictures come from ApplyRandomSprites.
                 GameObject* picked = CreateCentred("Picked", ready->transform(), CROP_PICTURE_SIZE);
                 picked->AddComponent<engine::ui::Image>()->raycastTarget = false;
-                GameObject* notPicked = CreateCentred("NotPicked", ready->transform(), CROP_PICTURE_SIZE);
+                // Pinned at the top of the bed, so the crop ripens up out of the soil.
+                GameObject* notPicked = CreateCentred("NotPicked", ready->transform(), CROP_PICTURE_SIZE,
+                                                      {0, (GROUND_PIVOT - 0.5f) * CROP_PICTURE_SIZE.y});
+                notPicked->rectTransform()->pivot = {0.5f, GROUND_PIVOT};
                 notPicked->AddComponent<engine::ui::Image>()->raycastTarget = false;
 
                 GameObject* item = CreateCentred("DragCrop", ready->transform(), HARVESTED_SIZE, {0, 0});
@@ -256,7 +264,7 @@ engine::ParticleSystem* AddParticles(GameObject* object, engine::ParticleSetting
 
 std::shared_ptr<engine::AnimatorController> RakeController() {
     auto rake = std::make_shared<engine::AnimatorController>();
-    rake->AddState("Idle");
+    rake->AddState("Idle").Rotation("Big", {{0, 0}});
     rake->AddState("Work", 0.4f, true).Rotation("Big", {{0, 0}, {0.1f, -10}, {0.3f, 10}, {0.4f, 0}});
     rake->AddTransition("Idle", CropsRake::WORKING_BOOL, true, "Work");
     rake->AddTransition("Work", CropsRake::WORKING_BOOL, false, "Idle");
@@ -347,7 +355,13 @@ GameObject* BuildNight(Transform* content, const Shape& shape, CropsNightAnimato
     dark->raycastTarget = false;
     cover->AddComponent<engine::ui::CanvasGroup>()->alpha = NIGHT_ALPHA;
     CreatePicture("Stars", cover->transform(), "Art/Crops/Sky/stars", {2048, 945}, {0, 260});
-    GameObject* sky = CreateCentred("Sky", content, {0, 0}, shape.sky);
+    GameObject* above = CreateCentred("AboveTheHills", content, {NIGHT_COVER_SIZE, NIGHT_COVER_SIZE});
+    above->rectTransform()->pivot = {0.5f, 0};
+    above->rectTransform()->anchoredPosition = {0, shape.horizon};
+    above->AddComponent<engine::ui::RectMask2D>();
+    GameObject* sky = CreateCentred("Sky", above->transform(), {0, 0});
+    sky->rectTransform()->anchorMin = sky->rectTransform()->anchorMax = {0.5f, 0};
+    sky->rectTransform()->anchoredPosition = {shape.sky.x, shape.sky.y - shape.horizon};
     GameObject* sun = CreatePicture("Sun", sky->transform(), "Art/Crops/Sky/sun", {240, 240});
     GameObject* moon = CreatePicture("Moon", sky->transform(), "Art/Crops/Sky/moon", {220, 220});
     night.SetParts(cover, sun, moon);

@@ -72,6 +72,7 @@ std::set<std::string> Heard(const std::vector<engine::Json>& events) {
 TEST_F(CropsRun, FivePlaysOnOneDeviceGoThroughBothScenesWithFiveThemes) {
     const char* screens[] = {"1920x1080", "1024x768", "2400x1080", "1080x2400", "1920x1080"};
     std::set<int> storedThemes;
+    size_t rakePresses = 0, misses = 0;
     for (int play = 0; play < 5; ++play) {
         SCOPED_TRACE(screens[play]);
         const std::vector<engine::Json> events = Play(play + 1, screens[play]);
@@ -90,11 +91,19 @@ TEST_F(CropsRun, FivePlaysOnOneDeviceGoThroughBothScenesWithFiveThemes) {
         // Three boxes of two, each shown once; the trailer's three places.
         EXPECT_EQ(Count(events, "Put Fruit In Box"), 6u);
         EXPECT_EQ(Count(events, "Wood Box Show"), 3u);
+        for (const auto& e : Of(events, "pointer"))
+            rakePresses += e["type"].AsString("") == "down" && e["target"].AsString("") == "Rake";
+        for (const auto& e : Of(events, "sound_event"))
+            misses += e["name"].AsString("") == "NegativeFeedback";
+        misses += Count(events, "Fix Unsuccessful");
         for (const auto& e : Of(events, "pref"))
             if (e["key"].AsString("") == "CropsTheme")
                 storedThemes.insert(static_cast<int>(e["value"].AsInt()));
     }
     EXPECT_EQ(storedThemes, (std::set<int>{0, 1, 2, 3, 4}));
+    // The rake is rubbed in several passes, and a crop or the trailer is missed now and then.
+    EXPECT_GT(rakePresses, 10u);
+    EXPECT_GT(misses, 0u);
 }
 
 }  // namespace
