@@ -8,6 +8,7 @@
 #include "core/FileManager.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "core/WindowManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DesktopLauncher.h"
 #include "engine/render/PictureDecoder.h"
@@ -104,6 +105,12 @@ engine::Routine Utils::RateApp() {
     }
     if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->SendRateAppEvent();
     OpenSpecialUrlAndroid(storeLink, webLink);
+}
+
+void Utils::OpenMoreGames(Analytics::EventSourceTriggerType sourceTriggerType) {
+    if (auto* analytics = Analytics::AnalyticsManager::Instance())
+        analytics->SendWindowOpenEvent(Constants::WindowsNames::MoreGames, sourceTriggerType);
+    if (auto* windows = WindowManager::instance()) windows->OpenWindow(Constants::WindowsNames::MoreGames);
 }
 
 engine::Routine Utils::DownloadTexture(std::string uri,

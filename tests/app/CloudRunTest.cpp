@@ -92,22 +92,16 @@ TEST_F(CloudRun, ReportsTheSessionItsHeartbeatsAndEachScreenAndNothingElse) {
         if (call.eventName == "SceneOpen")
             opened.emplace(data["scene_name"].AsString(), data["source_scene"].AsString());
     }
-    // Besides the session, the heartbeats and the screens, only what the player's own taps ask for:
-    // a rating (which opens this app's store page) and the parents' or more-games window.
-    for (const auto& [name, count] : counts) {
-        EXPECT_TRUE(std::set<std::string>({"SessionStart", "Alive", "SceneOpen", "RateApp", "WindowOpen"})
-                        .contains(name))
+    // The player also visits the parents' section once and rates there: its window and the rating
+    // are the only other events.
+    for (const auto& [name, count] : counts)
+        EXPECT_TRUE(name == "SessionStart" || name == "Alive" || name == "SceneOpen" ||
+                    name == "WindowOpen" || name == "RateApp")
             << name;
-    }
-    int ratingPages = 0;
-    for (const auto& e : Of(Trace(), "open_url"))
-        ratingPages += e["url"].AsString().ends_with("com.littleacorn.farm");
-    EXPECT_EQ(counts["RateApp"], ratingPages);
-    for (const auto& call : calls) {
-        const std::string window = call.payload["analytics_data"]["window_name"].AsString();
-        if (call.eventName == "WindowOpen")
-            EXPECT_TRUE(window == "ForParents" || window == "MoreGames") << window;
-    }
+    int parentsOpened = 0;
+    for (const auto& e : Of(Trace(), "window_open")) parentsOpened += e["name"].AsString() == "ForParents";
+    EXPECT_EQ(counts["WindowOpen"], parentsOpened);
+    EXPECT_EQ(counts["RateApp"], static_cast<int>(Of(Trace(), "open_url").size()));
     EXPECT_EQ(counts["SessionStart"], 1);
     EXPECT_EQ(counts["Alive"], 3) << "at 60, 120 and 180 s";
     // The run ends at 200 s with whatever is still on its way: only the last moments may be missing.
