@@ -10,6 +10,8 @@
 #include "game/HomeScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
+#include "minigames/endgamecoop/EndGameCoopScene.h"
+#include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
 namespace farm {
@@ -21,6 +23,8 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
+    PassBridge::RegisterPassBridgeScene(autoplay);
+    EndGameCoop::RegisterEndGameCoopScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
