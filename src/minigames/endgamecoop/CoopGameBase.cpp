@@ -7,6 +7,10 @@
 
 namespace Farm {
 
+void CoopGameBase::SetCover(engine::GameObject* cover) {
+    _cover = cover;
+}
+
 void CoopGameBase::ShowEndGameCoop(int walkersAmount) {
     EndGameCoop::EndGameCoopManager::WalkersAmount = walkersAmount;
     const auto load = [] { engine::SceneManager::LoadScene(END_GAME_COOP_SCENE); };

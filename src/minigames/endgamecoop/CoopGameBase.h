@@ -18,7 +18,7 @@ class CoopGameBase : public GameBase {
     static constexpr double COVER_FADE_DURATION = 0.5;
 
     // Scene set-up: a full-screen object, inactive, with a graphic or a canvas group to fade in.
-    void SetCover(engine::GameObject* cover) { _cover = cover; }
+    void SetCover(engine::GameObject* cover);
 
   protected:
     CoopGameBase() = default;

@@ -29,6 +29,10 @@ void LogWrongObstacle(const engine::Component& tool, const RiloCore::ActionZoneB
 
 }  // namespace
 
+void EndGameCoopTool::SetAnimator(engine::Animator* animator) {
+    _animator = animator;
+}
+
 void EndGameCoopTool::OnItemPointerDown() {
     DragActionItemBase::OnItemPointerDown();
     if (auto* sound = Sound()) sound->Play(PICK_UP_SOUND, 1.0f, 1.0f, 0);
@@ -45,6 +49,10 @@ void EndGameCoopTool::FinishAction() {
     RiloCore::Utils::SetTimer(this, GONE_AFTER, [tool] {
         if (tool) tool->SetActive(false);
     });
+}
+
+void EndGameCoopShovel::SetParticleSystem(engine::ParticleSystem* dirt) {
+    _particleSystem = dirt;
 }
 
 void EndGameCoopShovel::Awake() {
@@ -128,6 +136,10 @@ void EndGameCoopSaw::OnDestroy() {
     auto* sound = Sound();
     if (_soundChannel != -1 && sound && sound->IsPlaying(_soundChannel)) sound->Stop(_soundChannel);
     EndGameCoopTool::OnDestroy();
+}
+
+void EndGameCoopHammer::SetParticleSystem(engine::ParticleSystem* sparks) {
+    _particleSystem = sparks;
 }
 
 void EndGameCoopHammer::OnReachedActionPoint(RiloCore::ActionZoneBase& actionZone) {

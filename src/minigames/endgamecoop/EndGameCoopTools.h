@@ -25,7 +25,7 @@ class EndGameCoopTool : public RiloCore::DragActionItemBase {
     static constexpr double GONE_AFTER = 3.0;
 
     // Scene set-up: the animator on the tool's picture.
-    void SetAnimator(engine::Animator* animator) { _animator = animator; }
+    void SetAnimator(engine::Animator* animator);
     engine::Animator* animator() const { return _animator.get(); }
 
   protected:
@@ -44,7 +44,7 @@ class EndGameCoopShovel : public EndGameCoopTool {
     static constexpr const char* REMOVE_EVENT = "RemoveGround";
     static constexpr int DIGS = 4;
 
-    void SetParticleSystem(engine::ParticleSystem* dirt) { _particleSystem = dirt; }
+    void SetParticleSystem(engine::ParticleSystem* dirt);
 
   protected:
     void Awake() override;
@@ -84,7 +84,7 @@ class EndGameCoopHammer : public EndGameCoopTool {
     static constexpr const char* HAMMERING_SOUND = "Building";
     static constexpr float HAMMERING_PITCH = 0.7f;
 
-    void SetParticleSystem(engine::ParticleSystem* sparks) { _particleSystem = sparks; }
+    void SetParticleSystem(engine::ParticleSystem* sparks);
 
   protected:
     void OnReachedActionPoint(RiloCore::ActionZoneBase& actionZone) override;

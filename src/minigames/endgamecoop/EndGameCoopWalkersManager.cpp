@@ -13,6 +13,10 @@
 
 namespace EndGameCoop {
 
+void EndGameCoopWalkersManager::SetSpawnArea(engine::RectTransform* area) {
+    _walkersSpawnArea = area;
+}
+
 void EndGameCoopWalkersManager::Init(int extraWalkers, std::function<void()> onWalkedIn) {
     Farm::Walker* first = _walkers.empty() ? nullptr : _walkers.front().get();
     if (!first || !_walkerTemplate) {

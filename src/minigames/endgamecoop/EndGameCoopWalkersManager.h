@@ -19,7 +19,7 @@ namespace EndGameCoop {
 class EndGameCoopWalkersManager : public Farm::WalkersManager {
   public:
     // Scene set-up.
-    void SetSpawnArea(engine::RectTransform* area) { _walkersSpawnArea = area; }
+    void SetSpawnArea(engine::RectTransform* area);
     // What the first walker was made from.
     void SetWalkerTemplate(std::shared_ptr<const engine::ObjectTemplate> walker) {
         _walkerTemplate = std::move(walker);

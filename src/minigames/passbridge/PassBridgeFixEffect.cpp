@@ -58,6 +58,10 @@ PassBridgeFixEffect* PassBridgeFixEffect::Spawn(const RiloCore::DropZone& dropZo
     return copy->GetComponent<PassBridgeFixEffect>();
 }
 
+void PassBridgeFixEffect::SetParticleSystem(engine::ParticleSystem* particles) {
+    _particleSystem = particles;
+}
+
 void PassBridgeFixEffect::Start() {
     StartRoutine(Puff());
 }

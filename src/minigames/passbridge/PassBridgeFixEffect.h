@@ -27,7 +27,7 @@ class PassBridgeFixEffect : public engine::Component {
     // the template.
     static PassBridgeFixEffect* Spawn(const RiloCore::DropZone& dropZone);
 
-    void SetParticleSystem(engine::ParticleSystem* particles) { _particleSystem = particles; }
+    void SetParticleSystem(engine::ParticleSystem* particles);
 
   protected:
     void Start() override;

@@ -15,6 +15,10 @@
 
 namespace PassBridge {
 
+void PassBridgeManager::SetClickBlocker(engine::GameObject* clickBlocker) {
+    _clickBlocker = clickBlocker;
+}
+
 void PassBridgeManager::SetMovingBackground(RiloCore::MovingBackground* background) {
     _movingBackground = background;
 }

@@ -31,7 +31,7 @@ class PassBridgeManager : public Farm::CoopGameBase {
     static constexpr float SCROLL_SPEED = 3;
 
     // Scene set-up. The drag and walkers managers share the controller's object.
-    void SetClickBlocker(engine::GameObject* clickBlocker) { _clickBlocker = clickBlocker; }
+    void SetClickBlocker(engine::GameObject* clickBlocker);
     void SetMovingBackground(RiloCore::MovingBackground* background);
 
     PassBridgeDragDropManager* dragDropManager() const { return _dragDropManager.get(); }

@@ -83,10 +83,10 @@ const std::vector<std::string> kDesigns{"red", "blue", "green", "yellow", "purpl
 // the formation when it stops.
 constexpr int kChicks = 5;
 constexpr float kChickScale = 0.75f;
-constexpr float kChickStartX = -2200;
+constexpr float kChickStartX = -2900;
 constexpr float kChickSpacing = 75;
 constexpr std::array<float, kChicks> kChickDepth{0, 14, -6, 18, -4};
-constexpr float kDelayBetweenChicks = 0.3f;
+constexpr float kDelayBetweenChicks = 0.45f;
 // Where the troop gathers before a bridge, from the bridge's middle.
 constexpr float kWaitX = -640;
 constexpr float kWalkOffX = 6400;
@@ -138,8 +138,8 @@ void Colour(const std::string& name, Transform* parent, engine::Color colour, fl
 void BuildLand(Transform* landscape) {
     const float artBottom = kArtTop - kStretchArt.y;
     const float artCentreY = kArtTop - kStretchArt.y / 2;
-    Colour("DeepGrass", landscape, kGrassShade, -3000, kWalkOffX + 1100, artBottom + 2, kDeepBottom);
-    for (float x : {-2500.0f, -1500.0f, kBridges * kStretch - 500, kBridges * kStretch + 500, kBridges * kStretch + 1500})
+    Colour("DeepGrass", landscape, kGrassShade, -4000, kWalkOffX + 1100, artBottom + 2, kDeepBottom);
+    for (float x : {-3500.0f, -2500.0f, -1500.0f, kBridges * kStretch - 500, kBridges * kStretch + 500, kBridges * kStretch + 1500})
         Picture("Bank", landscape, "bank", kBankArt, {x, artCentreY});
     for (int g = 0; g < kBridges; ++g) {
         const float x = g * kStretch;
