@@ -9,7 +9,7 @@ packages=(
   librsvg2-dev libfribidi-dev libutf8proc-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-noto-core fonts-comic-neue
+  fonts-noto-core fonts-comic-neue fonts-vlgothic
   espeak-ng sox python3
 )
 

@@ -1,8 +1,11 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
+
+#include "core/ServerHost.h"
 
 namespace farm {
 
@@ -13,6 +16,11 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// A game time: finite and not negative ("nan" and "inf" read as numbers but never come).
+bool ParseSeconds(const std::string& text, double& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 bool ParseScreen(const std::string& text, Options& o) {
@@ -34,7 +42,7 @@ bool ParseScreenshot(const std::string& text, Options& o) {
         return !text.empty();
     }
     double seconds = 0;
-    if (at == 0 || !ParseNumber(text.substr(at + 1), seconds) || seconds < 0) return false;
+    if (at == 0 || !ParseSeconds(text.substr(at + 1), seconds)) return false;
     o.screenshots.push_back({text.substr(0, at), seconds});
     return true;
 }
@@ -61,7 +69,7 @@ const std::map<std::string, Valued>& ValuedOptions() {
         {"--seconds",
          [](const std::string& v, Options& o) {
              double s = 0;
-             if (!ParseNumber(v, s) || s < 0) return false;
+             if (!ParseSeconds(v, s)) return false;
              o.seconds = s;
              return true;
          }},
@@ -89,6 +97,13 @@ const std::map<std::string, Valued>& ValuedOptions() {
              return v == "android" || v == "ios" || v == "editor";
          }},
         {"--trace", [](const std::string& v, Options& o) { return !(o.traceFile = v).empty(); }},
+        {"--server",
+         [](const std::string& v, Options& o) {
+             const auto server = RiloCore::ServerHost::Normalized(v);
+             if (server) o.server = *server;
+             return server.has_value();
+         }},
+        {"--dev-info", [](const std::string& v, Options& o) { return !(o.devInfo = v).empty(); }},
         {"--screenshot", ParseScreenshot},
     };
     return options;
@@ -144,6 +159,8 @@ first scene.
   --platform NAME       android (default), ios or editor
   --mute                no sound
   --trace FILE          write one JSON object a line for everything a player would see or hear
+  --server URL          use this server (http or https) instead of the maker's hosts
+  --dev-info FILE       the development identity of the cloud service, for --platform editor
   --screenshot FILE     save a PNG of the last frame; FILE@SECONDS saves one at that game time
                         (repeatable)
   --validate-localization

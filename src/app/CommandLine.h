@@ -30,6 +30,10 @@ struct Options {
     std::string lang;
     std::string region;
     std::string platform = "android";
+    // The base address that replaces the maker's hosts; empty for theirs.
+    std::string server;
+    // The development identity for the editor platform.
+    std::string devInfo;
     std::string traceFile;
     std::vector<Screenshot> screenshots;
 };

@@ -8,9 +8,14 @@
 #include "game/GameOverScene.h"
 #include "game/GameSelectionScene.h"
 #include "game/HomeScene.h"
+#include "game/LanguagesScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
+#include "minigames/crops/CropsScene.h"
+#include "minigames/cropstractor/CropsTractorScene.h"
 #include "minigames/endgamecoop/EndGameCoopScene.h"
+#include "minigames/fixhouse/FixHouseScene.h"
+#include "minigames/fixtractor/FixTractorScene.h"
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
@@ -20,9 +25,14 @@ void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
     Farm::RegisterSplashScene();
     Farm::RegisterHomeScene();
+    Farm::RegisterLanguagesScene();
     Farm::RegisterGameSelectionScene();
     Farm::RegisterGameOverScene();
     Puzzle::RegisterPuzzleScene(autoplay);
+    Crops::RegisterCropsScene(autoplay);
+    CropsTractor::RegisterCropsTractorScene(autoplay);
+    FixTractor::RegisterFixTractorScene(autoplay);
+    FixHouse::RegisterFixHouseScene(autoplay);
     PassBridge::RegisterPassBridgeScene(autoplay);
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);

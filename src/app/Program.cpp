@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -7,6 +8,8 @@
 #include "DrawSystem.h"
 #include "GameScenes.h"
 #include "RuntimeSetup.h"
+#include "core/DevInfo.h"
+#include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
@@ -15,9 +18,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopLauncher.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Trace.h"
 #include "engine/ui/DrawList.h"
@@ -44,6 +49,31 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // A frame that took longer than this (a stall, a breakpoint) counts as this long.
 constexpr double kLongestFrame = 0.1;
 
+// What the frames cost in wall time before any wait for the display, traced at the end of a run so
+// that a stall shows (one frame of 60 a second is 16.7 ms).
+class FrameWork {
+  public:
+    void Add(double seconds) {
+        ++frames_;
+        total_ += seconds;
+        longest_ = std::max(longest_, seconds);
+        if (seconds > 1.0 / 60) ++overBudget_;
+    }
+    void Trace() const {
+        if (frames_ == 0) return;
+        engine::Trace::Emit("frame_work", engine::Json::Object({{"frames", frames_},
+                                                                {"longest_ms", longest_ * 1000},
+                                                                {"mean_ms", total_ / frames_ * 1000},
+                                                                {"over_16_7_ms", overBudget_}}));
+    }
+
+  private:
+    int64_t frames_ = 0;
+    int64_t overBudget_ = 0;
+    double total_ = 0;
+    double longest_ = 0;
+};
+
 }  // namespace
 
 Program::Program(Options options) : options_(std::move(options)), screenshots_(options_.screenshots) {}
@@ -59,14 +89,30 @@ Program::~Program() {
 int Program::Run() {
     if (!SetUp()) return 1;
     RunFrames();
-    return 0;
+    // A trace that could not be written to the end closes itself (and says why).
+    if (!options_.traceFile.empty() && !engine::Trace::IsOpen()) outputLost_ = true;
+    return outputLost_ ? 1 : 0;
+}
+
+// Every output file gets the same rule: missing folders are made, and a place that cannot be
+// written stops the program before it starts rather than after the run.
+bool Program::PrepareOutputs() const {
+    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+    for (const Screenshot& shot : options_.screenshots) {
+        if (const std::string blocked = engine::PrepareOutputFile(shot.file); !blocked.empty()) {
+            engine::Log::Error("Screenshot: cannot write '" + shot.file + "': " + blocked);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Program::SetUp() {
     engine::Application::SetPlatform(PlatformNamed(options_.platform));
     if (!options_.lang.empty()) engine::Device::SetLanguage(options_.lang);
     if (!options_.region.empty()) engine::Device::SetRegion(options_.region);
-    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return false;
+    if (!PrepareOutputs()) return false;
+    UseServices();
 
     const auto folder = engine::DataFolder::Resolve(
         options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir));
@@ -89,6 +135,8 @@ bool Program::SetUp() {
                              video_ ? video_->size().height : options_.screenHeight});
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
     InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
+    // Headless runs hand nothing to the desktop: links and launches are only traced.
+    engine::DesktopLauncher::Install(*world_).SetDryRun(options_.headless);
     if (video_) world_->AddSystem(std::make_unique<DrawSystem>(*video_), {engine::FramePhase::Render});
 
     audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
@@ -106,6 +154,17 @@ bool Program::SetUp() {
     return true;
 }
 
+void Program::UseServices() {
+    if (!options_.server.empty()) RiloCore::ServerHost::SetOverride(options_.server);
+    if (options_.devInfo.empty()) return;
+    // The development identity stands in for a native layer that only the editor lacks.
+    if (options_.platform != "editor") {
+        engine::Log::Warning("--dev-info is read only with --platform editor");
+    } else if (auto info = RiloCore::RiloCloud::DevInfo::LoadFile(options_.devInfo)) {
+        RiloCore::RiloCloud::DevInfo::Set(std::move(*info));
+    }
+}
+
 bool Program::Finished() const {
     if (world_->quitRequested()) return true;
     if (options_.frames && engine::Time::frameCount() >= *options_.frames) return true;
@@ -118,33 +177,40 @@ void Program::RunFrames() {
     auto* draw = world_->GetSystem<DrawSystem>();
     auto* events = engine::ui::EventSystem::current();
     auto frameStart = std::chrono::steady_clock::now();
+    FrameWork frameWork;
     while (!Finished()) {
         if (video_ && events) video_->PumpEvents(events->queue());
         const double dt =
             options_.fixedDt ? engine::Time::kFixedStep : std::min(SecondsSince(frameStart), kLongestFrame);
         frameStart = std::chrono::steady_clock::now();
-        if (draw && (!options_.headless || screenshots_.DueBy(engine::Time::unscaledTime() + dt)))
-            draw->DrawThisFrame();
+        const bool screenshotDue = screenshots_.DueBy(engine::Time::unscaledTime() + dt);
+        if (video_ && screenshotDue) video_->ExpectScreenshot();
+        if (draw && (!options_.headless || screenshotDue)) draw->DrawThisFrame();
         world_->Step(dt);
         audio_->Tick(dt);
         if (prefs_->IsDirty()) prefs_->Save();
         if (draw && draw->drewThisFrame())
             SaveScreenshots(screenshots_.TakeDue(engine::Time::unscaledTime()));
+        frameWork.Add(SecondsSince(frameStart));
         if (video_ && !options_.headless) {
             video_->Present();
         } else if (!asFastAsPossible) {
             limiter.Wait(engine::Application::targetFrameRate());
         }
     }
+    frameWork.Trace();
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
+        video_->ExpectScreenshot();
         video_->Draw(engine::ui::BuildDrawList());
         SaveScreenshots(rest);
     }
 }
 
 void Program::SaveScreenshots(const std::vector<std::string>& files) {
-    for (const auto& file : files) video_->SaveScreenshot(file);
+    for (const auto& file : files) {
+        if (!video_->SaveScreenshot(file)) outputLost_ = true;
+    }
 }
 
 }  // namespace farm

@@ -20,11 +20,14 @@ class Program {
   public:
     explicit Program(Options options);
     ~Program();
-    // The process exit code.
+    // The process exit code: 1 when the run could not start or an output asked for was not written.
     int Run();
 
   private:
     bool SetUp();
+    bool PrepareOutputs() const;
+    // The server and the development identity of the command line.
+    void UseServices();
     void RunFrames();
     void SaveScreenshots(const std::vector<std::string>& files);
     bool Finished() const;
@@ -36,6 +39,7 @@ class Program {
     std::unique_ptr<engine::SvgRasterizer> rasterizer_;
     std::unique_ptr<engine::AudioOutput> audio_;
     std::unique_ptr<engine::VideoBackend> video_;
+    bool outputLost_ = false;
 };
 
 }  // namespace farm

@@ -8,6 +8,7 @@
 #include "engine/media/VideoClipLoader.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/DesktopLauncher.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiRuntime.h"
@@ -21,6 +22,7 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer,
     engine::ui::UiRuntime::Install(world);
     engine::PhysicsSystem::Install(world);
     engine::HttpClient::Install(world);
+    engine::DesktopLauncher::Install(world);
     engine::RegisterTextAssetLoader();
     engine::RegisterSpriteLoader(rasterizer);
     engine::RegisterAudioClipLoader();

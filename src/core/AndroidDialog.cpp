@@ -1,6 +1,7 @@
 #include "core/AndroidDialog.h"
 
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
 #include "engine/core/Application.h"
@@ -17,12 +18,6 @@ namespace {
 LocalizedSentence Localized(const char* key) {
     LocalizationManager* texts = LocalizationManager::instance();
     return texts ? texts->GetLocalizedSentence(key) : LocalizedSentence{key};
-}
-
-void Show(engine::ui::Text* text, const std::string& sentence, FontType fontType) {
-    if (!text) return;
-    text->text = sentence;
-    if (LocalizationManager* texts = LocalizationManager::instance()) texts->ChangeFont(*text, fontType);
 }
 
 std::string ReplacePlaceholder(std::string text, const std::string& argument) {
@@ -68,10 +63,10 @@ void AndroidDialog::ShowDialog() {
     if (!Utils::IsAndroid() || !dialog || IsShowing()) return;
     // Read again: the language may have changed since the app started.
     ReadTexts();
-    Show(titleText.get(), mTitle, _fontType);
-    Show(messageText.get(), mMessage, _fontType);
-    Show(yesText.get(), mYes, _fontType);
-    Show(noText.get(), mNo, _fontType);
+    LocalizedText::Show(titleText.get(), mTitle, _fontType);
+    LocalizedText::Show(messageText.get(), mMessage, _fontType);
+    LocalizedText::Show(yesText.get(), mYes, _fontType);
+    LocalizedText::Show(noText.get(), mNo, _fontType);
     dialog->SetActive(true);
     TraceDialog("window_open");
 }

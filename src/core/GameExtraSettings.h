@@ -8,6 +8,7 @@
 #include "core/BackSceneLoadConfig.h"
 #include "core/BackgroundMusicConfig.h"
 #include "core/GameLocalizationSettings.h"
+#include "core/SceneMap.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -26,6 +27,8 @@ struct GameExtraSettings {
     std::vector<std::shared_ptr<engine::ObjectTemplate>> dontDestroyOnLoad;
     GameLocalizationSettings localizationSettings;
     bool multiTouchEnabled = true;
+    // The screen class of each scene, for analytics.
+    Analytics::SceneMap sceneMap;
 };
 
 }  // namespace RiloCore

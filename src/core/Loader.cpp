@@ -1,8 +1,11 @@
 #include "core/Loader.h"
 
+#include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
+#include "core/FileManager.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
+#include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/SoundManager.h"
@@ -39,6 +42,7 @@ void Loader::Awake() {
 
     // Each manager's creation step runs at once, so a later one may use the earlier ones.
     CreateIfMissing<SettingsManager>(settingsManager);
+    CreateIfMissing<FileManager>(fileManager);
     CreateIfMissing<BackgroundMusic>(backgroundMusic);
     CreateIfMissing<LocalizationManager>(localizationManager);
     CreateIfMissing<ScreenLoader>(screenLoader);
@@ -49,6 +53,8 @@ void Loader::Awake() {
         if (engine::GameObject* receiver = CreateIfMissing<NativeEventsReceiver>(nativeEventsReceiver))
             receiver->SetName(NativeEventsReceiver::OBJECT_NAME);
     }
+    CreateIfMissing<RiloCloud::RiloCloudManager>(riloCloudManager);
+    CreateIfMissing<Analytics::AnalyticsManager>(analyticsManager);
 }
 
 void Loader::Start() {

@@ -20,6 +20,7 @@ class Loader : public engine::Component {
     static constexpr int FRAME_RATE = 60;
 
     std::shared_ptr<engine::ObjectTemplate> settingsManager;
+    std::shared_ptr<engine::ObjectTemplate> fileManager;
     std::shared_ptr<engine::ObjectTemplate> backgroundMusic;
     std::shared_ptr<engine::ObjectTemplate> localizationManager;
     std::shared_ptr<engine::ObjectTemplate> screenLoader;
@@ -27,6 +28,8 @@ class Loader : public engine::Component {
     std::shared_ptr<engine::ObjectTemplate> windowManager;
     // Made on iOS only.
     std::shared_ptr<engine::ObjectTemplate> nativeEventsReceiver;
+    std::shared_ptr<engine::ObjectTemplate> riloCloudManager;
+    std::shared_ptr<engine::ObjectTemplate> analyticsManager;
 
   protected:
     void Awake() override;

@@ -59,6 +59,11 @@ void LocalizationManager::Start() {
     SetLanguage(_currentCountry, _currentLanguage);
 }
 
+bool LocalizationManager::IsCurrentLanguageRTL() {
+    const LocalizationManager* texts = instance();
+    return texts && texts->currentLanguage().isRTL;
+}
+
 LocalizedSentence LocalizationManager::GetLocalizedSentence(std::string_view key) const {
     if (const auto found = _localizedText.find(key); found != _localizedText.end()) return found->second;
     engine::Log::Warning("The localization key [" + std::string(key) + "] was not found!");

@@ -73,6 +73,9 @@ class LocalizationManager : public SingleInstance<LocalizationManager> {
     // The region of a culture name such as "he-IL"; empty when it names none.
     static std::string CountryCodeOfCultureName(std::string_view cultureName);
 
+    // The current language is written right to left; false without a manager.
+    static bool IsCurrentLanguageRTL();
+
     const Country& currentCountry() const { return _currentCountry; }
     const SupportedLanguage& currentLanguage() const { return _currentLanguage; }
     const Country& projectDefaultCountry() const { return _projectDefaultCountry; }

@@ -72,7 +72,7 @@ bool ReportUnread(const std::string& path, const LocalizationFile& file, bool mu
 
 bool IsKnown(SystemLanguage language) {
     const int number = static_cast<int>(language);
-    return number >= 0 && number <= static_cast<int>(SystemLanguage::Unknown);
+    return number >= 0 && number <= static_cast<int>(SystemLanguage::Hindi);
 }
 
 bool IsKnown(FontType fontType) {

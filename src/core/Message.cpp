@@ -1,14 +1,15 @@
 #include "core/Message.h"
 
+#include "core/LocalizedText.h"
 #include "engine/ui/Text.h"
 
 namespace RiloCore {
 
 void Message::SetMessage(const std::string& titleText, const std::string& messageText,
                          const std::string& buttonLabel) {
-    if (title) title->text = titleText;
-    if (text) text->text = messageText;
-    if (buttonText) buttonText->text = buttonLabel;
+    LocalizedText::Show(title.get(), titleText);
+    LocalizedText::Show(text.get(), messageText);
+    LocalizedText::Show(buttonText.get(), buttonLabel);
 }
 
 void Message::GotIt() {

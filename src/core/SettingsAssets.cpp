@@ -35,6 +35,7 @@ struct ExtraSettingsFile {
     std::vector<std::string> dontDestroyOnLoad;  // template resource paths
     GameLocalizationSettings localizationSettings;
     bool multiTouchEnabled = true;
+    Analytics::SceneMap sceneMap;
 
     template <class V>
     void Fields(V& v) {
@@ -45,6 +46,7 @@ struct ExtraSettingsFile {
         v("dontDestroyOnLoad", dontDestroyOnLoad);
         v("localizationSettings", localizationSettings);
         v("multiTouchEnabled", multiTouchEnabled);
+        v("sceneMap", sceneMap);
     }
 };
 
@@ -112,6 +114,7 @@ GameExtraSettings SettingsAssets::LoadExtraSettings(std::string_view path) {
     }
     settings.localizationSettings = file.localizationSettings;
     settings.multiTouchEnabled = file.multiTouchEnabled;
+    settings.sceneMap = file.sceneMap;
     return settings;
 }
 

@@ -50,6 +50,8 @@ enum class SystemLanguage {
     ChineseSimplified = 40,
     ChineseTraditional = 41,
     Unknown = 42,
+    // Beyond the platform's numbering, which has no number for it.
+    Hindi = 43,
 };
 
 // A locale's language code ("he", also the old "iw") and region ("IL"); the region only tells

@@ -1,5 +1,6 @@
 #include "core/UniversalRectTransfromToScreen.h"
 
+#include "core/FlipLayout.h"
 #include "core/Utils.h"
 #include "engine/core/RectTransform.h"
 #include "engine/services/Log.h"
@@ -47,7 +48,8 @@ void UniversalRectTransfromToScreen::SetAnchoredPosition(engine::Vector2 positio
         engine::Log::Error("UniversalRectTransfromToScreen [" + name() + "] needs a RectTransform");
         return;
     }
-    rect->anchoredPosition = position;
+    // Positions are authored for left-to-right reading; a mirrored container mirrors them too.
+    rect->anchoredPosition = FlipLayout::MirroredPosition(*transform(), position);
 }
 
 }  // namespace RiloCore

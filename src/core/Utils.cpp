@@ -163,7 +163,7 @@ engine::RoutineHandle Utils::ExecuteAfterEndOfFrame(engine::Component* host, std
 }
 
 void Utils::IncrementPlayerPrefsInt(std::string_view key) {
-    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
+    engine::PlayerPrefs::IncrementCounter(key);
 }
 
 std::string Utils::PlayerPrefsString(std::string_view key) {

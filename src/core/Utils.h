@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ScreenType.h"
@@ -53,7 +54,7 @@ class Utils {
     static engine::RoutineHandle ExecuteAfterEndOfFrame(engine::Component* host,
                                                         std::function<void()> action);
 
-    // Stores the key's integer (0 when absent) plus one.
+    // Stores the key's count (0 when absent) plus one, stopping at the largest int.
     static void IncrementPlayerPrefsInt(std::string_view key);
     // Reads a record stored as JSON text under the key. An absent or empty value gives false
     // quietly; text that does not read as a T is logged and gives false.
@@ -71,6 +72,27 @@ class Utils {
 
     // A sprite over the whole texture, pivot in the centre; null (logged) when it has no pixels.
     static std::shared_ptr<engine::Sprite> CreateSprite(const engine::Texture& texture);
+
+    // Reaching outside the app: store pages, the rating and picture downloads
+    // (UtilsStoreLinks.cpp).
+    //
+    // A store-app link and a web link to the package's page in the settings' store; both empty
+    // (logged) when the package or store identifier is not made of letters, digits, '.' and '_'.
+    static std::pair<std::string, std::string> GetStoreUrl(const std::string& appPackageName,
+                                                           const std::string& androidStoreId = "");
+    // Opens url; when nothing opens it, the fallback link, else the fallback action.
+    static void OpenSpecialUrlAndroid(const std::string& url, const std::string& fallbackUrl,
+                                      const std::function<void()>& fallbackAction = {});
+    // Asks for a rating: the store's in-app review where there is one, else its page.
+    static engine::Routine RateApp();
+    // assign runs only with a decoded picture (PNG or JPEG within the download limits).
+    static engine::Routine DownloadTexture(std::string uri,
+                                           std::function<void(std::shared_ptr<engine::Texture>)> assign);
+    // Makes sure the picture cache holds `name` (from the cache at once, else downloaded and
+    // saved), then calls assign(name); onFailed when the download or the save fails.
+    static engine::Routine DownloadOrLoadTexture(std::string name, std::string url,
+                                                 std::function<void(const std::string&)> assign,
+                                                 std::function<void()> onFailed = {});
 
     // Follows the keys through nested objects and reads the last one's value as a T. Provided for
     // int, float, std::string, engine::Json::Items (a list) and engine::Json::Members (an object).

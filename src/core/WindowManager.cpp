@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AndroidDialog.h"
+#include "core/LocalizedText.h"
 #include "core/RiloNotification.h"
 #include "core/ScreenLoader.h"
 #include "core/SoundManager.h"
@@ -118,7 +119,7 @@ void WindowManager::OpenNotification(const std::string& massage) {
     // Showing it again restarts it: the open animation and the timer begin anew.
     if (notification->activeSelf()) notification->SetActive(false);
     notification->SetActive(true);
-    if (popup->massage) popup->massage->text = massage;
+    LocalizedText::Show(popup->massage.get(), massage);
 }
 
 void WindowManager::ShowAndroidDialog() {

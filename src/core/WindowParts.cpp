@@ -1,5 +1,6 @@
 #include "core/WindowParts.h"
 
+#include "core/LocalizedText.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -68,6 +69,7 @@ engine::ui::Text* WindowParts::Label(engine::Transform* parent, const std::strin
     text->resizeTextMinSize = fontSize / 2;
     text->color = TEXT_COLOR;
     text->raycastTarget = false;
+    object->AddComponent<LocalizedText>();
     return text;
 }
 

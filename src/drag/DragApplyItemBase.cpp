@@ -25,6 +25,7 @@ void DragApplyItemBase::Awake() {
 }
 
 void DragApplyItemBase::OnDisable() {
+    GroupedDragItemBase::OnDisable();
     // Deactivation has ended the routines; their areas keep their progress.
     _applyRoutines.clear();
 }

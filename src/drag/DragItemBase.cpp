@@ -43,6 +43,20 @@ void DragItemBase::Start() {
     if (!IsAlreadyUsed()) SetMode(Mode::Thumb);
 }
 
+void DragItemBase::OnDisable() {
+    // Switched off while held (a stage ending), the item hears no pointer-up: the hold ends here, or
+    // the press guard would keep the item from ever being picked up again.
+    _snapInProgress = false;  // deactivation has ended the glide
+    const bool held = _isPointerDown || _isDragging;
+    _isPointerDown = false;
+    _isDragging = false;
+    if (!held || !IsInteractalbe()) return;
+    ReturnToStartingParent();
+    transform()->SetLocalPosition(_startingPosition);
+    SetMode(Mode::Thumb);
+    OnItemPointerUp();
+}
+
 void DragItemBase::SetMode(Mode mode) {
     _currentMode = mode;
     if (!_smallImage && !_bigImage) return;

@@ -73,6 +73,8 @@ class DragItemBase : public engine::Component,
     DragItemBase() = default;
     void Awake() override;
     void Start() override;
+    // Overrides call this first.
+    void OnDisable() override;
     virtual float GetBigImageAsThumbScale() const { return 0.5f; }
 
   public:

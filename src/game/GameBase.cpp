@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "core/WindowManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "game/Constants.h"
 #include "game/GameHud.h"
@@ -12,6 +13,11 @@
 namespace Farm {
 
 void GameBase::Start() {
+    engine::Ref<GameBase> self(this);
+    _sceneLoadedToken =
+        engine::SceneManager::sceneLoaded().Add([self](engine::Scene*, engine::LoadSceneMode mode) {
+            if (self && mode == engine::LoadSceneMode::Single) self->StopBackgroundSound();
+        });
     if (RiloCore::SoundManager::instance()) {
         StartBackgroundSound();
         return;
@@ -38,6 +44,13 @@ void GameBase::PlayAmbientSound(const std::string& name, float volume) {
 }
 
 void GameBase::OnDestroy() {
+    engine::SceneManager::sceneLoaded().Remove(_sceneLoadedToken);
+    StopBackgroundSound();
+}
+
+void GameBase::StopBackgroundSound() {
+    if (_backgroundStopped) return;
+    _backgroundStopped = true;
     auto* sound = RiloCore::SoundManager::instance();
     if (!sound) return;
     sound->Stop(Constants::MUSIC_CHANNEL);

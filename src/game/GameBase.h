@@ -64,6 +64,12 @@ class GameBase : public engine::Component {
 
   private:
     void StartBackgroundSound();
+    void StopBackgroundSound();
+
+    // The scene that replaces the game's loads while the game's screen still slides away; the
+    // game's sound ends then, so the next scene's first frame finds the music channel free.
+    int _sceneLoadedToken = 0;
+    bool _backgroundStopped = false;
 };
 
 }  // namespace Farm

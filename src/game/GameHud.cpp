@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/FlipLayout.h"
+#include "core/LocalizationManager.h"
 #include "core/NonDrawingGraphic.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/UniversalRectTransfromToScreen.h"
@@ -128,7 +130,9 @@ GameProgressBar* BuildProgressBar(engine::Transform* screen) {
     auto* fill = fillObject->AddComponent<engine::ui::Image>();
     SetSprite(fill, "progress_bar_fill");
     fill->type = engine::ui::Image::Type::Filled;
-    fill->fillOrigin = engine::ui::FillOrigin::Left;
+    // Right-to-left readers fill it, and earn its stars, from the right (the bar's FlipLayout).
+    fill->fillOrigin = RiloCore::LocalizationManager::IsCurrentLanguageRTL() ? engine::ui::FillOrigin::Right
+                                                                             : engine::ui::FillOrigin::Left;
     fill->fillAmount = 0;
     fill->raycastTarget = false;
 
@@ -144,6 +148,7 @@ GameProgressBar* BuildProgressBar(engine::Transform* screen) {
         stars[i]->SetActive(false);
     }
     progressBar->SetStars(stars[0], stars[1], stars[2]);
+    bar->AddComponent<RiloCore::FlipLayout>();
     return progressBar;
 }
 
@@ -200,8 +205,11 @@ GameHud BuildGameHud(engine::Transform* screen) {
     GameHud hud;
     hud.clickBlocker = BuildClickBlocker(screen);
     hud.progressCharacter = BuildProgressCharacter(screen);
-    hud.progressBar = BuildProgressBar(screen);
-    hud.homeButton = BuildHomeButton(screen);
+    // The corner parts swap sides for right-to-left readers; the game's own playfield does not.
+    GameObject* corners = CreateFullScreen("Hud", screen);
+    hud.progressBar = BuildProgressBar(corners->transform());
+    hud.homeButton = BuildHomeButton(corners->transform());
+    corners->AddComponent<RiloCore::FlipLayout>();
     return hud;
 }
 

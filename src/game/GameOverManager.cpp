@@ -20,8 +20,9 @@ void GameOverManager::Start() {
 }
 
 bool GameOverManager::CountSession() {
-    const int played = engine::PlayerPrefs::GetInt(SESSIONS_PLAYED_KEY, 0);
-    engine::PlayerPrefs::SetInt(SESSIONS_PLAYED_KEY, played == 7 ? 0 : played + 1);
+    const int played = engine::PlayerPrefs::GetCounter(SESSIONS_PLAYED_KEY);
+    // The count goes round 0..7; one found beyond (a hand-edited file) starts the round again.
+    engine::PlayerPrefs::SetInt(SESSIONS_PLAYED_KEY, played >= 7 ? 0 : played + 1);
     return played == 1 || played == 4 || played == 7;
 }
 

@@ -94,6 +94,8 @@ void GameProgressBar::OnFilling(float value) {
     if (!_particleSystemTransform) return;
     engine::Vector3 position = _particleSystemTransform->localPosition();
     position.x = EMITTER_START_X + (EMITTER_END_X - EMITTER_START_X) * amount;
+    // The sparkles ride the fill's edge, whichever side it grows from.
+    if (_fill && _fill->fillOrigin == engine::ui::FillOrigin::Right) position.x = -position.x;
     _particleSystemTransform->SetLocalPosition(position);
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/Constants.h"
+#include "core/FlipLayout.h"
 #include "core/HomeLayout.h"
+#include "core/LanguagesButton.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -38,24 +40,35 @@ constexpr HomePlaces UPRIGHT{{0.5f, 0}, {0, 60}, 1.1f, {0.5f, 0.4f}};
 // The corner buttons, as the in-game home button: 120 units, 36 from the edges, 24 apart.
 constexpr float CORNER_INSET = 36 + 60;
 constexpr float CORNER_STEP = 120 + 24;
+constexpr Vector2 LANGUAGE_FLAG_SIZE{60, 40};
 
-void AddCornerButton(const char* name, engine::Transform* canvas, const char* art, Vector2 corner,
-                     float step) {
+GameObject* AddCornerButton(const char* name, engine::Transform* canvas, const char* art, Vector2 corner,
+                            float step) {
     const float towardsMiddle = corner.x == 0 ? 1.f : -1.f;
     GameObject* button =
         CreatePicture(name, canvas, art, corner, {towardsMiddle * (CORNER_INSET + step), -CORNER_INSET});
     button->rectTransform()->pivot = {0.5f, 0.5f};
     // Their behaviour belongs to the grown-ups' area; until then they only hold their places.
     button->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    return button;
+}
+
+// The globe, with the current country's flag pinned to its lower corner.
+void MakeLanguagesButton(GameObject* button) {
+    button->GetComponent<engine::ui::Image>()->raycastTarget = true;
+    GameObject* flag = CreateRect("Flag", button->transform(), {1, 0}, LANGUAGE_FLAG_SIZE, {8, -4});
+    flag->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    button->AddComponent<RiloCore::LanguagesButton>()->flag = flag->GetComponent<engine::ui::Image>();
 }
 
 void BuildCornerButtons(GameObject& root) {
     SetUpShellCanvas(root, 1);
     engine::Transform* canvas = root.transform();
     AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0);
-    AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP);
+    MakeLanguagesButton(AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP));
     AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
     AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP);
+    root.AddComponent<RiloCore::FlipLayout>();
 }
 
 void AddPlayButton(engine::Transform* screen, Vector2 anchor) {

@@ -18,7 +18,8 @@ namespace Farm {
 namespace {
 
 // The games a card can open; the others show only their picture.
-constexpr GameType kPlayableGames[] = {GameType::Puzzle};
+constexpr GameType kPlayableGames[] = {GameType::Puzzle, GameType::FixHouse, GameType::FixTractor,
+                                       GameType::Crops};
 
 engine::GameObject* FindActiveIn(engine::GameObject& object, const std::string& name) {
     if (!object.activeInHierarchy()) return nullptr;
@@ -106,7 +107,8 @@ engine::Routine ShellAutoPlayer::OnHome() {
 }
 
 engine::Routine ShellAutoPlayer::OnSelection() {
-    const GameType game = kPlayableGames[RandomIndex(static_cast<int>(std::size(kPlayableGames)))];
+    // Every game in turn, so that a run plays them all.
+    const GameType game = kPlayableGames[_nextGame % std::size(kPlayableGames)];
     engine::GameObject* card = engine::GameObject::Find("Card_" + std::string(GameTypeName(game)));
     if (!card) {
         co_await engine::NextFrame();
@@ -121,6 +123,7 @@ engine::Routine ShellAutoPlayer::OnSelection() {
         co_await Think(0.9f, 1.4f);
     }
     co_await WaitForSceneChange(GAME_SELECTION_SCENE);
+    if (ActiveSceneName() == GameTypeName(game)) ++_nextGame;
 }
 
 engine::Routine ShellAutoPlayer::OnGameOver(engine::Scene& gameOver) {

@@ -13,9 +13,10 @@ class GameObject;
 namespace Farm {
 
 // The built-in player of the whole app (--autoplay from the first scene): it waits out the splash
-// (and, once the splash has run to its end, sometimes skips it), taps play, taps the card of a game
-// that exists (a first tap centres a card that is off the middle), lets the game's own player play,
-// pops a few balloons and goes home; again and again. It touches only through pointer events.
+// (and, once the splash has run to its end, sometimes skips it), taps play, taps the card of each
+// game that exists in turn (a first tap centres a card that is off the middle), lets the game's own
+// player play, pops a few balloons and goes home; again and again. It touches only through pointer
+// events.
 class ShellAutoPlayer : public AutoPlayer {
   public:
     // A player that survives scene loads, made in the scene that is loading now.
@@ -35,6 +36,7 @@ class ShellAutoPlayer : public AutoPlayer {
     engine::Routine WaitForSceneChange(const std::string& from);
 
     engine::Ref<engine::Scene> _decidedSplash;  // the splash visit whose skip is decided
+    size_t _nextGame = 0;                       // in kPlayableGames
 };
 
 }  // namespace Farm

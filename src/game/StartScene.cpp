@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
 #include "core/Constants.h"
 #include "core/Country_SupportedLanguages.h"
+#include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
+#include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsAssets.h"
 #include "core/SettingsManager.h"
@@ -42,6 +45,7 @@ void BuildLoader(GameObject& root) {
         root.AddComponent<RiloCore::SettingsManager>(RiloCore::SettingsAssets::LoadGameSettings(),
                                                      RiloCore::SettingsAssets::LoadExtraSettings());
     });
+    loader->fileManager = PlainTemplate<RiloCore::FileManager>("FileManager");
     loader->backgroundMusic = PlainTemplate<RiloCore::BackgroundMusic>("BackgroundMusic");
     loader->localizationManager = Template("LocalizationManager", [](GameObject& root) {
         root.AddComponent<RiloCore::LocalizationManager>(
@@ -51,6 +55,8 @@ void BuildLoader(GameObject& root) {
     loader->soundManager = PlainTemplate<RiloCore::SoundManager>("SoundManager");
     loader->windowManager = RiloCore::WindowTemplates::Manager();
     loader->nativeEventsReceiver = PlainTemplate<RiloCore::NativeEventsReceiver>("NativeEventsReceiver");
+    loader->riloCloudManager = PlainTemplate<RiloCore::RiloCloud::RiloCloudManager>("RiloCloudManager");
+    loader->analyticsManager = PlainTemplate<RiloCore::Analytics::AnalyticsManager>("AnalyticsManager");
 }
 
 const ObjectTemplate kLoader{"Loader", false, BuildLoader};

@@ -36,9 +36,25 @@ TEST(CommandLine, TakesEveryOption) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--nonsense"},         {"--scene"},         {"--seconds", "-1"},   {"--seconds", "soon"},
-        {"--frames", "2.5"},    {"--screen", "big"}, {"--screen", "10x10"}, {"--platform", "windows"},
-        {"--screenshot", "@3"}, {"--seed", "-4"},    {"--headless=yes"},
+        {"--nonsense"},
+        {"--scene"},
+        {"--seconds", "-1"},
+        {"--seconds", "soon"},
+        {"--frames", "2.5"},
+        {"--screen", "big"},
+        {"--screen", "10x10"},
+        {"--platform", "windows"},
+        {"--screenshot", "@3"},
+        {"--seed", "-4"},
+        {"--headless=yes"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "-inf"},
+        {"--seconds", "1e999"},
+        {"--screenshot", "a.png@nan"},
+        {"--screenshot", "a.png@inf"},
+        {"--screenshot", "a.png@-1"},
+        {"--frames", "99999999999999999999"},
     };
     for (const auto& args : bad) {
         const auto parsed = ParseCommandLine(args);

@@ -1,56 +1,32 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "engine/render/PngCodec.h"
 #include "engine/services/Json.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// Runs the built program headless and reads what it left behind.
-class ProgramRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* binary = std::getenv("FARM_BINARY_DIR");
-        ASSERT_NE(binary, nullptr);
-        program = fs::path(binary) / "src" / "app" / "farm";
-        folder = fs::temp_directory_path() / ("farm-run-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+// A scene of the run that is none of the shell's own: one of the games.
+bool IsGameScene(const std::string& name) {
+    static const std::set<std::string> shell = {"Start", "CompanySplash", "Home", "GameSelection",
+                                                "GameOver"};
+    return !shell.contains(name);
+}
 
-    int Run(const std::string& arguments) {
-        const std::string command = program.string() + " " + arguments + " --data-dir " +
-                                    (folder / "data").string() + " > " + (folder / "out.txt").string() +
-                                    " 2>&1";
-        return std::system(command.c_str());
-    }
-    std::vector<engine::Json> Trace() const {
-        std::vector<engine::Json> events;
-        std::ifstream in(folder / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            if (auto event = engine::Json::Parse(line)) events.push_back(*event);
-        }
-        return events;
-    }
-    static std::vector<engine::Json> Of(const std::vector<engine::Json>& events, const std::string& ev) {
-        std::vector<engine::Json> out;
-        for (const auto& e : events) {
-            if (e["ev"].AsString("") == ev) out.push_back(e);
-        }
-        return out;
-    }
-
-    fs::path program;
-    fs::path folder;
-};
+// A scene that goes on with the game before it, stars included.
+bool IsFollowUpScene(const std::string& name) {
+    return name == "CropsTractor";
+}
 
 TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     const fs::path shot = folder / "out.png";
@@ -80,6 +56,7 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
+    std::set<std::string> gamesPlayed;
     for (const int seed : {1, 2, 3}) {
         fs::remove_all(folder / "data");
         ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed " + std::to_string(seed) +
@@ -92,16 +69,26 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
         int selectionVisits = 0;
         std::vector<int> focusIndices;
         std::map<std::string, engine::Json> lastPref;
+        // The frames in which Home loaded after a game, and in which the home music began.
+        std::vector<int64_t> homeAfterGame, homeMusic;
         for (const auto& e : events) {
             const std::string ev = e["ev"].AsString("");
             if (ev == "scene_loaded") {
                 const std::string name = e["name"].AsString("");
+                if (IsFollowUpScene(name)) continue;
+                if (name == "Home" && !chain.empty() && chain.back() == "GameOver")
+                    homeAfterGame.push_back(e["frame"].AsInt());
                 chain.push_back(name);
-                if (name == "Puzzle") starsPerGame.push_back(0);
+                if (IsGameScene(name)) {
+                    starsPerGame.push_back(0);
+                    gamesPlayed.insert(name);
+                }
                 if (name == "GameOver") ++gameOvers;
                 if (name == "GameSelection") ++selectionVisits;
             } else if (ev == "star" && !starsPerGame.empty()) {
                 ++starsPerGame.back();
+            } else if (ev == "sound" && e["clip"].AsString("") == "Farm Main Screen Music") {
+                homeMusic.push_back(e["frame"].AsInt());
             } else if (ev == "pref") {
                 lastPref[e["key"].AsString("")] = e["value"];
                 if (e["key"].AsString("") == "SelectSceneButtonIndexToFocusOn")
@@ -111,13 +98,22 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                     << "seed " << seed << ": " << e["text"].AsString("");
             }
         }
+        ASSERT_GE(chain.size(), 7u) << "seed " << seed;
+        EXPECT_TRUE(IsGameScene(chain[4])) << "seed " << seed << ": " << chain[4];
+        chain[4] = "a game";
         const std::vector<std::string> firstRound = {"Start",  "CompanySplash", "Home", "GameSelection",
-                                                     "Puzzle", "GameOver",      "Home"};
-        ASSERT_GE(chain.size(), firstRound.size()) << "seed " << seed;
+                                                     "a game", "GameOver",      "Home"};
         EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 7), firstRound) << "seed " << seed;
         ASSERT_GE(gameOvers, 2) << "seed " << seed;
         // Every finished game earned its three stars; the last one may still be running.
+        ASSERT_GE(static_cast<int>(starsPerGame.size()), gameOvers) << "seed " << seed;
         for (int game = 0; game < gameOvers; ++game) EXPECT_EQ(starsPerGame[game], 3) << "seed " << seed;
+        // After every game the home music plays from Home's first frame on.
+        ASSERT_FALSE(homeAfterGame.empty()) << "seed " << seed;
+        for (const int64_t frame : homeAfterGame) {
+            EXPECT_NE(std::find(homeMusic.begin(), homeMusic.end(), frame + 1), homeMusic.end())
+                << "Home loaded in frame " << frame << ", seed " << seed;
+        }
         EXPECT_EQ(lastPref["rilocore_app_launch"].AsInt(0), 1) << "seed " << seed;
         EXPECT_EQ(lastPref["rilocore_finish_game"].AsInt(0), gameOvers) << "seed " << seed;
         EXPECT_EQ(lastPref["sessions played"].AsInt(0), gameOvers) << "seed " << seed;
@@ -126,6 +122,8 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
             EXPECT_EQ(focusIndices[visit], static_cast<int>(visit + 1) % 9) << "seed " << seed;
         }
     }
+    // The player picks among every game that is built.
+    EXPECT_GT(gamesPlayed.size(), 1u);
 }
 
 TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
@@ -140,6 +138,44 @@ TEST_F(ProgramRun, APuzzleAloneReachesItsThreeStarsForEverySeed) {
                 << "seed " << seed << ": " << log["text"].AsString("");
         }
     }
+}
+
+// Through the real input path, with the game's sounds: hammers that overlap knock on channels of
+// their own.
+TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
+    size_t overlaps = 0;
+    for (const int seed : {1, 5, 11}) {
+        ASSERT_EQ(Run("--headless --scene FixHouse --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 60 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        bool gameOver = false;
+        for (const auto& e : Of(events, "scene_loaded")) gameOver |= e["name"].AsString("") == "GameOver";
+        EXPECT_TRUE(gameOver) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
+        }
+        std::vector<std::pair<double, int64_t>> hammers;  // time, channel
+        size_t fits = 0;
+        for (const auto& e : Of(events, "sound")) {
+            if (e["clip"].AsString("") == "Building") {
+                EXPECT_NEAR(e["pitch"].AsDouble(), 0.7, 1e-6);
+                hammers.emplace_back(e["t"].AsDouble(), e["channel"].AsInt());
+            }
+        }
+        for (const auto& e : Of(events, "sound_event"))
+            fits += e["name"].AsString("") == "FixAssembleSuccessful";
+        EXPECT_EQ(hammers.size(), 9u) << "seed " << seed;
+        EXPECT_EQ(fits, 9u) << "seed " << seed;
+        for (size_t i = 1; i < hammers.size(); ++i) {
+            if (hammers[i].first - hammers[i - 1].first >= 1.88) continue;
+            ++overlaps;
+            EXPECT_NE(hammers[i].second, hammers[i - 1].second) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(overlaps, 0u);
 }
 
 // The farmer and the splash speak the language the game shows, where the library has it.
@@ -175,6 +211,38 @@ TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {
     std::ifstream out(folder / "out.txt");
     const std::string text((std::istreambuf_iterator<char>(out)), {});
     EXPECT_NE(text.find("--help"), std::string::npos);
+}
+
+// A trace and a screenshot follow one rule: missing folders are made, an unwritable place stops
+// the program before it starts, with status 1.
+TEST_F(ProgramRun, OutputsMakeTheirFoldersAndAnUnwritablePlaceStopsTheRun) {
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    for (const std::string option : {"--screenshot", "--trace"}) {
+        SCOPED_TRACE(option);
+        const fs::path made = folder / "not" / "yet" / (option.substr(2) + ".out");
+        EXPECT_EQ(Run("--headless --fixed-dt --scene Playground --frames 2 --screen 320x180 " + option + " " +
+                      made.string()),
+                  0);
+        EXPECT_TRUE(fs::is_regular_file(made));
+        const int status = Run("--headless --fixed-dt --scene Playground --frames 2 --screen 320x180 " +
+                               option + " " + (folder / "plain" / "x.out").string());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        std::ifstream out(folder / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), {});
+        EXPECT_NE(text.find("cannot"), std::string::npos) << text;
+        EXPECT_EQ(text.find("scene_loaded"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramRun, NumbersThatAreNotFiniteAreRefusedLikeOtherBadValues) {
+    for (const char* arguments :
+         {"--seconds nan", "--seconds inf", "--screenshot a.png@nan", "--frames soon"}) {
+        const int status = Run(std::string("--headless ") + arguments);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+        std::ifstream out(folder / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), {});
+        EXPECT_NE(text.find("can't take the value"), std::string::npos) << arguments << ": " << text;
+    }
 }
 
 TEST_F(ProgramRun, SaysSoWhenThereIsNoDisplay) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "core/AnalyticsManager.h"
 #include "core/BackgroundMusic.h"
+#include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/NativeEventsReceiver.h"
+#include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/SoundManager.h"
@@ -31,8 +34,18 @@ using engine::SceneManager;
 
 namespace {
 
-const std::vector<std::string> MANAGERS{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                        "ScreenLoader",    "SoundManager",    "WindowManager"};
+const std::vector<std::string> FRAMEWORK_MANAGERS{"SettingsManager",     "FileManager",  "BackgroundMusic",
+                                                  "LocalizationManager", "ScreenLoader", "SoundManager",
+                                                  "WindowManager"};
+// After the platform's own managers.
+const std::vector<std::string> CLOUD_MANAGERS{"RiloCloudManager", "AnalyticsManager"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::vector<std::string> MANAGERS = Joined(FRAMEWORK_MANAGERS, CLOUD_MANAGERS);
 
 // A run with the build list "Start", "CompanySplash", "Home". Start and Home each hold a loader
 // whose templates write down, in `made`, which of them were instantiated.
@@ -75,12 +88,15 @@ class LoaderTest : public ::testing::Test {
     void MakeLoader() {
         auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
         loader->settingsManager = Recorded<SettingsManager>("SettingsManager", GameSettings{}, extraSettings);
+        loader->fileManager = Recorded<FileManager>("FileManager");
         loader->backgroundMusic = Recorded<BackgroundMusic>("BackgroundMusic");
         loader->localizationManager = Recorded<LocalizationManager>("LocalizationManager", Countries());
         loader->screenLoader = Recorded<ScreenLoader>("ScreenLoader");
         if (withSoundManagerTemplate) loader->soundManager = Recorded<SoundManager>("SoundManager");
         loader->windowManager = Recorded<WindowManager>("WindowManager");
         loader->nativeEventsReceiver = Recorded<NativeEventsReceiver>("Receiver");
+        loader->riloCloudManager = Recorded<RiloCloud::RiloCloudManager>("RiloCloudManager");
+        loader->analyticsManager = Recorded<Analytics::AnalyticsManager>("AnalyticsManager");
     }
 
     static Country_SupportedLanguages Countries() {
@@ -124,8 +140,10 @@ TEST_F(LoaderTest, TheFirstSceneMakesEveryManagerInOrderAndMovesOn) {
     EXPECT_EQ(made, MANAGERS) << "an empty start-up list makes nothing more";
     EXPECT_EQ(GameObject::Find("Loader"), nullptr) << "the loader goes with its scene";
     for (engine::Component* manager : std::vector<engine::Component*>{
-             SettingsManager::instance(), BackgroundMusic::instance(), LocalizationManager::instance(),
-             ScreenLoader::instance(), SoundManager::instance(), WindowManager::instance()}) {
+             SettingsManager::instance(), FileManager::instance(), BackgroundMusic::instance(),
+             LocalizationManager::instance(), ScreenLoader::instance(), SoundManager::instance(),
+             WindowManager::instance(), RiloCloud::RiloCloudManager::Instance(),
+             Analytics::AnalyticsManager::Instance()}) {
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->gameObject()->scene()->name(), "DontDestroyOnLoad") << manager->name();
     }
@@ -179,9 +197,9 @@ class LoaderOnPlatform : public LoaderTest, public ::testing::WithParamInterface
 TEST_P(LoaderOnPlatform, MakesTheNativeEventsReceiverOnIOSOnlyUnderItsOwnName) {
     engine::Application::SetPlatform(GetParam().platform);
     w.LoadScene("Start");
-    std::vector<std::string> expected = MANAGERS;
+    std::vector<std::string> expected = FRAMEWORK_MANAGERS;
     if (GetParam().receiver) expected.push_back("Receiver");
-    EXPECT_EQ(made, expected);
+    EXPECT_EQ(made, Joined(expected, CLOUD_MANAGERS));
     ASSERT_EQ(NativeEventsReceiver::instance() != nullptr, GetParam().receiver);
     if (GetParam().receiver) {
         EXPECT_EQ(NativeEventsReceiver::instance()->gameObject()->name(), "NativeEventsReceiver");
@@ -197,8 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Platforms, LoaderOnPlatform,
 TEST_F(LoaderTest, AMissingTemplateIsLoggedAndTheOthersAreStillMade) {
     withSoundManagerTemplate = false;
     w.LoadScene("Start");
-    EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "BackgroundMusic", "LocalizationManager",
-                                              "ScreenLoader", "WindowManager"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "FileManager", "BackgroundMusic",
+                                              "LocalizationManager", "ScreenLoader", "WindowManager",
+                                              "RiloCloudManager", "AnalyticsManager"}));
     EXPECT_EQ(SoundManager::instance(), nullptr);
     EXPECT_EQ(w.logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(w.logs().Contains(LogLevel::Error, "Loader has no template for [SoundManager]"));

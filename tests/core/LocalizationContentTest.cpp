@@ -124,8 +124,11 @@ TEST_F(LocalizationContent, FirstRunsWithTheShippedTable) {
         {"CH", "it", "Switzerland", "localizedText_it", "Sì"},
         {"BR", "pt", "Brazil", "localizedText_pt", "Sim"},
         {"CA", "fr", "Canada", "localizedText_fr", "Oui"},
-        // Japanese is listed but not translated yet.
-        {"JP", "ja", "United States", "localizedText_en", "Yes"},
+        {"JP", "ja", "Japan", "localizedText_ja", "はい"},
+        {"IN", "hi", "India", "localizedText_hi", "हाँ"},
+        {"CY", "el", "Greece", "localizedText_el", "Ναι"},
+        // Chinese is listed but not translated yet.
+        {"CN", "zh", "United States", "localizedText_en", "Yes"},
     };
     for (const Case& c : cases) {
         farmtest::TestWorld world;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestWorld.h"
 #include "core/Constants.h"
 #include "core/Utils.h"
@@ -45,6 +47,34 @@ TEST_F(UtilsPrefs, IncrementStartsFromZero) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(key, -1), 2);
     ASSERT_EQ(w.trace().Filter("pref").size(), 2u);
     EXPECT_EQ(w.trace().Filter("pref")[1]["value"], engine::Json(2));
+}
+
+// What a counter holds before the increment, what it holds after, and whether that is logged.
+TEST_F(UtilsPrefs, IncrementSaturatesAndKeepsACountWrittenAsText) {
+    struct Case {
+        engine::Json before;
+        int after;
+        bool logged;
+    };
+    const Case cases[] = {
+        {engine::Json(std::numeric_limits<int>::max()), std::numeric_limits<int>::max(), false},
+        {engine::Json(std::numeric_limits<int>::max() - 1), std::numeric_limits<int>::max(), false},
+        {engine::Json("7"), 8, false},
+        {engine::Json("-3"), -2, false},
+        {engine::Json("seven"), 1, true},
+        {engine::Json("7 "), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.Dump());
+        w.logs().Clear();
+        if (c.before.IsInt())
+            engine::PlayerPrefs::SetInt("launches", static_cast<int>(c.before.AsInt()));
+        else
+            engine::PlayerPrefs::SetString("launches", c.before.StringRef());
+        Utils::IncrementPlayerPrefsInt("launches");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("launches", -1), c.after);
+        EXPECT_EQ(w.logs().Contains(LogLevel::Error, "'launches' holds " + c.before.Dump()), c.logged);
+    }
 }
 
 TEST_F(UtilsPrefs, TryLoadReadsARecord) {

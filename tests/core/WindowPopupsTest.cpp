@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "core/AndroidDialog.h"
 #include "core/LocalizationManager.h"
+#include "core/RTLUtils.h"
 #include "core/RiloNotification.h"
 #include "core/Window.h"
 #include "engine/core/Application.h"
@@ -202,9 +203,13 @@ TEST_P(ExitDialogTexts, ComeFromTheLocalizationTablesWithTheProductName) {
     manager->ShowAndroidDialog();
     AndroidDialog* dialog = manager->androidDialog.get();
     const auto sentence = [&](const char* key) { return texts->GetLocalizedSentence(key).sentence; };
-    EXPECT_EQ(dialog->titleText->text, sentence("android_dialog_title"));
-    EXPECT_EQ(dialog->yesText->text, sentence("yes"));
-    EXPECT_EQ(dialog->noText->text, sentence("no"));
+    // In drawing order: Hebrew reversed (the short texts need no wrapping), English as it is.
+    const auto shown = [&](const char* key) { return RTLUtils::GetRTLText(sentence(key)); };
+    EXPECT_EQ(dialog->titleText->text, shown("android_dialog_title"));
+    EXPECT_EQ(dialog->yesText->text, shown("yes"));
+    EXPECT_EQ(dialog->noText->text, shown("no"));
+    EXPECT_EQ(dialog->yesText->visualOrder, device == "he");
+    EXPECT_EQ(dialog->yesText->text == sentence("yes"), device != "he");
     EXPECT_NE(dialog->titleText->text, "android_dialog_title");
     const std::string& message = dialog->messageText->text;
     EXPECT_NE(message.find("Farm"), std::string::npos) << message;

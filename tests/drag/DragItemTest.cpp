@@ -294,5 +294,31 @@ TEST(DragItem, ABigOnlyItemShrinksItsRectangleToTheThumbnailOnce) {
     EXPECT_EQ(twoPictures->GetWidth(), 120);
 }
 
+// A stage that ends while the child holds an item switches the item off and maybe on again; the
+// switched-off item hears no pointer-up.
+TEST(DragItem, AnItemSwitchedOffWhileHeldIsBackInItsPlaceAndCanBePickedUpAgain) {
+    for (Vector2 offset : {Vector2{0, 0}, Vector2{0, 150}}) {
+        SCOPED_TRACE(offset.y);
+        OneItem scene(offset);
+        HeldItem* item = scene.item;
+        const Vector3 start = scene.local();
+        scene.d.finger.Press(500, 400);
+        scene.d.finger.DragTo(800, 700, 6);
+        item->gameObject()->SetActive(false);
+        item->gameObject()->SetActive(true);
+        scene.d.finger.Release();
+        EXPECT_TRUE(Near(scene.local(), start));
+        EXPECT_EQ(item->currentMode(), Mode::Thumb);
+        EXPECT_EQ(item->dragEnds, 0);
+
+        scene.d.finger.Press(500, 400);
+        EXPECT_EQ(item->pointerDowns, 2);
+        EXPECT_EQ(item->currentMode(), Mode::Big);
+        scene.d.finger.DragTo(900, 600, 6);
+        scene.d.finger.Release();
+        EXPECT_EQ(item->dragEnds, 1);
+    }
+}
+
 }  // namespace
 }  // namespace dragtest

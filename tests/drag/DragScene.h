@@ -218,7 +218,7 @@ class DragWorld {
     farmtest::TestWorld w{WorldOptions{.screenWidth = 2048, .screenHeight = 945}};
     farmtest::Pointer finger;
 
-  private:
+    // A clip of the game sounds; before Build, so that the sound manager finds it on its first frame.
     static void AddClip(const std::string& name) {
         const std::vector<float> samples(AudioClip::kSampleRate / 10 * 2, 0.01f);
         Resources::Add<AudioClip>(std::string(SoundManager::GAME_SOUNDS) + "/" + name,

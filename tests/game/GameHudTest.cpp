@@ -136,7 +136,7 @@ TEST_P(GameHudTest, EveryPartSitsOnTheScreenWhereAChildExpectsIt) {
 TEST_P(GameHudTest, StarsSitOnTheFillsThirdsAndTheSparklesRideItsEdge) {
     const auto [width, height] = GetParam();
     GameHudScene scene(width, height);
-    GameObject* fill = scene.Find("ProgressBarPlace/ProgressBar/Fill");
+    GameObject* fill = scene.Find("Hud/ProgressBarPlace/ProgressBar/Fill");
     ASSERT_NE(fill, nullptr);
     const Box groove = WorldBox(fill);
     auto* sparkles = fill->GetComponentInChildren<engine::ParticleSystem>(true);
@@ -146,7 +146,7 @@ TEST_P(GameHudTest, StarsSitOnTheFillsThirdsAndTheSparklesRideItsEdge) {
     EXPECT_NEAR(sparkles->transform()->position().x, groove.left, tolerance);
     EXPECT_NEAR(sparkles->transform()->position().y, groove.centreY(), tolerance);
     for (int i = 0; i < 3; ++i) {
-        GameObject* star = scene.Find("ProgressBarPlace/ProgressBar/Star" + std::to_string(i + 1));
+        GameObject* star = scene.Find("Hud/ProgressBarPlace/ProgressBar/Star" + std::to_string(i + 1));
         ASSERT_NE(star, nullptr);
         EXPECT_FALSE(star->activeSelf());
         const Box slot = WorldBox(star);

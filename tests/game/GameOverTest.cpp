@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,15 @@ TEST_F(GameOverScene, WithoutAMoreGamesWindowTheOfferOpensNothingAndLogsNothing)
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameOver::GameOverManager::SESSIONS_PLAYED_KEY), 2);
     EXPECT_EQ(windows->GetActiveWindow(), nullptr);
     EXPECT_EQ(w.logs().Count(), 0u);
+}
+
+TEST_F(GameOverScene, CountersAtTheirLargestValueDoNotWrap) {
+    const int largest = std::numeric_limits<int>::max();
+    engine::PlayerPrefs::SetInt(GameOver::GameOverManager::SESSIONS_PLAYED_KEY, largest);
+    engine::PlayerPrefs::SetInt(RiloCore::Constants::PlayerPrefsKeys::FINISH_GAME, largest);
+    FinishAGame();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameOver::GameOverManager::SESSIONS_PLAYED_KEY), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RiloCore::Constants::PlayerPrefsKeys::FINISH_GAME), largest);
 }
 
 TEST_F(GameOverScene, TheFarmerGivesAThumbsUpAndCheers) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/Constants.h"
+#include "game/GameBase.h"
 
 namespace shelltest {
 namespace {
@@ -57,12 +58,49 @@ TEST_F(HomeScene, TheMusicStartsOnceAndRunsOnBetweenHomeAndTheSelectionButAfresh
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Farm Main Screen Music"), 1);
     EXPECT_TRUE(RiloCore::SoundManager::instance()->IsPlaying(Farm::Constants::MUSIC_CHANNEL));
 
-    // A game stops the music when it ends.
-    RiloCore::SoundManager::instance()->Stop(Farm::Constants::MUSIC_CHANNEL);
-    w.LoadScene("Home");
-    w.trace().Clear();
+    EXPECT_EQ(w.logs().Count(engine::LogLevel::Error), 0u);
+}
+
+// A game whose controller plays the gameplay music, under the root canvas that the loader keeps
+// while its screen slides away.
+class MusicGame : public Farm::GameBase {};
+
+void BuildMusicGame(engine::Scene& scene) {
+    BuildStandInGame(scene);
+    engine::GameObject::Create("Controller", engine::GameObject::Find("Canvas")->transform())
+        ->AddComponent<MusicGame>();
+}
+
+TEST_F(HomeScene, AfterAGameTheHomeMusicPlaysFromHomesFirstFrameOn) {
+    farmtest::AddToneClip("Sound", Farm::GameBase::GAMEPLAY_MUSIC, 30);
+    farmtest::AddToneClip("Sound", Farm::GameBase::DEFAULT_AMBIENCE, 30);
+    RiloCore::SoundManager::instance()->AddSoundsFromPath("Sound");
+    engine::SceneManager::Register("MusicGame", BuildMusicGame);
+    w.LoadScene("MusicGame");
     w.Step();
+    ASSERT_EQ(Clips(),
+              (std::vector<std::string>{Farm::GameBase::GAMEPLAY_MUSIC, Farm::GameBase::DEFAULT_AMBIENCE}));
+
+    // Left as the home button leaves it: Home loads behind the game's screen, which slides away.
+    w.trace().Clear();
+    loader->MoveToScene("Home", RiloCore::ScreenTransitionDirection::Left, 0.5,
+                        RiloCore::ScreenTransition::Slide);
+    for (int frame = 0; ActiveScene() != "Home" && frame < 60; ++frame) w.Step();
+    ASSERT_EQ(ActiveScene(), "Home");
+    ASSERT_TRUE(loader->IsLoadingScreen());
+    w.Step();  // Home's first frame
     EXPECT_EQ(Clips(), std::vector<std::string>{"Farm Main Screen Music"});
+
+    // The game's controller goes with its screen at the end of the slide; the home music plays on.
+    StepUntilIdle();
+    w.Step(10);
+    EXPECT_EQ(engine::GameObject::Find("Controller"), nullptr);
+    EXPECT_TRUE(RiloCore::SoundManager::instance()->IsPlaying(Farm::Constants::MUSIC_CHANNEL));
+    const auto stops = w.trace().Filter("sound_stop");
+    ASSERT_EQ(stops.size(), 2u);  // the game's music and ambience, before the home music began
+    EXPECT_LT(stops.back()["frame"].AsInt(), w.trace().Filter("sound").front()["frame"].AsInt());
+    const std::vector<std::string> clips = Clips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "Farm Main Screen Music"), 1);
     EXPECT_EQ(w.logs().Count(engine::LogLevel::Error), 0u);
 }
 

@@ -69,7 +69,7 @@ TEST(StartScene, MakesTheAppsManagersFromItsAssetsAndPlaysTheSplashThroughToHome
         ASSERT_NE(WindowManager::instance(), nullptr);
         EXPECT_EQ(WindowManager::instance()->nameBackScene.at("Puzzle").backScene, "GameSelection");
         ASSERT_NE(LocalizationManager::instance(), nullptr);
-        EXPECT_EQ(LocalizationManager::instance()->localizationFonts().size(), 3u);
+        EXPECT_EQ(LocalizationManager::instance()->localizationFonts().size(), 4u);
         EXPECT_FALSE(engine::ui::Input::multiTouchEnabled());
         EXPECT_NE(BackgroundMusic::instance(), nullptr);
         EXPECT_NE(ScreenLoader::instance(), nullptr);

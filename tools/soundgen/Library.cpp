@@ -113,6 +113,55 @@ Samples hammering(Rng& rng) {
     return out;
 }
 
+// A screwdriver turning a screw home: two quick runs of ratchet ticks, a squeak of metal, and the
+// screw seating with a small clink.
+Samples screwing(Rng& rng) {
+    Samples out;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (int tick = 0; tick < 6; ++tick) {
+            const double at = turn * 0.3 + tick * 0.042 + rng.range(-0.004, 0.004);
+            mixAt(out, click(rng, rng.range(3800, 4600), 0.9), at);
+            mixAt(out, struck(rng.range(2500, 2800), {{1, 1, 0.012}, {2.7, 0.4, 0.008}}, 0.06), at, 0.25);
+        }
+        mixAt(out, glide(1500 + 200 * turn, 1900 + 200 * turn, 0.12, 0.05), turn * 0.3 + 0.05, 0.12);
+    }
+    mixAt(out, clink(rng, 1700), 0.6, 0.5);
+    return out;
+}
+
+// A wet paint brush stroking to and fro over metal: four soft bristle swishes with a little smear.
+Samples brushing(Rng& rng) {
+    Samples out;
+    for (int stroke = 0; stroke < 4; ++stroke) {
+        const bool up = stroke % 2 == 0;
+        const double at = stroke * 0.3;
+        mixAt(out, mellow(swoosh(rng, 0.26, up ? 900 : 1600, up ? 1600 : 900, 0.45), 5000), at, 0.8);
+        mixAt(out, mellow(grains(rng, {0.24, rate(260, swell(0.24, 0.4)), 1500, 4500, 0.006, 2}), 6000), at,
+              0.25);
+    }
+    mixAt(out, bubble(420, 0.08, 1.6), 1.1, 0.2);
+    return out;
+}
+
+// A hand pump filling a tyre: two strokes, each the piston's soft knock and a rush of air.
+Samples pumping(Rng& rng) {
+    Samples out;
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        const double at = stroke * 0.3;
+        mixAt(out, thud(rng, 130, 0.12), at, 0.5);
+        mixAt(out,
+              noise({.seconds = 0.24,
+                     .hz = Curve({{0, 1400}, {0.24, 2600}}, true),
+                     .q = 1.4,
+                     .amplitude = swell(0.24, 0.3),
+                     .colour = Colour::Pink},
+                    rng),
+              at + 0.02, 0.9);
+        mixAt(out, glide(700, 980, 0.16, 0.06), at + 0.04, 0.08);
+    }
+    return out;
+}
+
 Samples sawing(Rng& rng) {
     constexpr double seconds = 3;
     Samples loop(toFrames(seconds));
@@ -363,6 +412,12 @@ void addFarmWork(Builder& b) {
                        {0.14, notes(glockenspiel, {"E6", "G6", "A6"}, 0.07, 0.6, r)}});
     });
     b.last().maxSeconds = 1.2;
+    b.clip("Screwdriver", g,
+           "two quick runs of ratchet ticks, a squeak of metal and a small clink as the screw seats",
+           screwing);
+    b.last().maxSeconds = 1.0;
+    b.clip("Paint Brush", g, "four soft bristle swishes to and fro with a little wet smear", brushing);
+    b.clip("Wheel Pump", g, "two pump strokes: a soft piston knock and a rush of air each", pumping);
     b.clip("Building", g, "seven hammer blows on wood, nail ring and thump, with a little dust", hammering);
     b.clip("Log Breaks", g, "a wooden crack and creak, then the two halves knocking down", logBreaking);
     b.clip("Tractor Starts_Pulls Away Long", g,

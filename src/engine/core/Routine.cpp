@@ -69,16 +69,12 @@ void EndOfFrame::await_suspend(Routine::Handle h) const {
 }
 
 bool WaitUntil::await_ready() {
-    if ((*condition_)() != expected_) return false;
-    delete condition_;
-    condition_ = nullptr;
-    return true;
+    return condition_() == expected_;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) {
-    std::unique_ptr<std::function<bool()>> condition(std::exchange(condition_, nullptr));
     Suspend(h, RoutineWait::Kind::Until, 0,
-            [condition = std::move(*condition), expected = expected_] { return condition() == expected; });
+            [condition = std::move(condition_), expected = expected_] { return condition() == expected; });
 }
 
 }  // namespace engine

@@ -114,18 +114,17 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Goes on at once when the condition already holds; otherwise checks it once a frame. The condition
-// lives on the heap until the wait takes it over, so the awaiter itself is trivially destructible.
+// Goes on at once when the condition already holds; otherwise checks it once a frame.
 class WaitUntil {
   public:
     explicit WaitUntil(std::function<bool()> condition, bool expected = true)
-        : condition_(new std::function<bool()>(std::move(condition))), expected_(expected) {}
+        : condition_(std::move(condition)), expected_(expected) {}
     bool await_ready();
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 
   private:
-    std::function<bool()>* condition_;
+    std::function<bool()> condition_;
     bool expected_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/core/World.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -43,6 +46,12 @@ World::~World() {
 }
 
 World& World::current() {
+    // A call with no world is a fault in the caller; going on would only crash later, less clearly.
+    if (!gCurrent) {
+        std::fputs("fatal: World::current() called while there is no world (check World::exists() first)\n",
+                   stderr);
+        std::abort();
+    }
     return *gCurrent;
 }
 

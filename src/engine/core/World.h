@@ -32,7 +32,7 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& current();
+    static World& current();  // a fatal error when there is no world: check exists() first
     static bool exists();
 
     // One frame, in the documented order: input, first-frame steps and updates, routines, tweens,

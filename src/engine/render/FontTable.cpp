@@ -18,6 +18,7 @@ FontTable::FontTable(std::vector<Entry> entries, std::vector<std::string> fallba
 FontTable FontTable::Debian() {
     const std::string noto = "/usr/share/fonts/truetype/noto/";
     const std::string comic = "/usr/share/fonts/opentype/comic-neue/";
+    const std::string vlgothic = "/usr/share/fonts/truetype/vlgothic/";
     return FontTable(
         {
             {"Noto Sans", FontStyle::Regular, noto + "NotoSans-Regular.ttf"},
@@ -28,12 +29,15 @@ FontTable FontTable::Debian() {
             {"Noto Sans Hebrew", FontStyle::Bold, noto + "NotoSansHebrew-Bold.ttf"},
             {"Noto Sans Arabic", FontStyle::Regular, noto + "NotoSansArabic-Regular.ttf"},
             {"Noto Sans Arabic", FontStyle::Bold, noto + "NotoSansArabic-Bold.ttf"},
+            {"Noto Sans Devanagari", FontStyle::Regular, noto + "NotoSansDevanagari-Regular.ttf"},
+            {"Noto Sans Devanagari", FontStyle::Bold, noto + "NotoSansDevanagari-Bold.ttf"},
+            {"VL PGothic", FontStyle::Regular, vlgothic + "VL-PGothic-Regular.ttf"},
             {"Comic Neue", FontStyle::Regular, comic + "ComicNeue-Regular.otf"},
             {"Comic Neue", FontStyle::Bold, comic + "ComicNeue-Bold.otf"},
             {"Comic Neue", FontStyle::Italic, comic + "ComicNeue-Italic.otf"},
             {"Comic Neue", FontStyle::BoldItalic, comic + "ComicNeue-BoldItalic.otf"},
         },
-        {"Noto Sans Hebrew", "Noto Sans Arabic", "Noto Sans"});
+        {"Noto Sans Hebrew", "Noto Sans Arabic", "Noto Sans", "Noto Sans Devanagari", "VL PGothic"});
 }
 
 std::optional<std::string> FontTable::PathOf(std::string_view family, FontStyle style) const {

@@ -19,7 +19,8 @@ class FontTable {
     };
 
     FontTable(std::vector<Entry> entries, std::vector<std::string> fallbackFamilies);
-    // The fonts Debian's packages install (fonts-noto-core, fonts-comic-neue).
+    // The fonts Debian's packages install (fonts-noto-core, fonts-comic-neue, fonts-vlgothic): Latin,
+    // Greek, Cyrillic, Hebrew, Arabic, Devanagari and Japanese.
     static FontTable Debian();
 
     // A style the family lacks falls back to its upright cut, then to its regular one.

@@ -25,6 +25,36 @@ std::shared_ptr<Image> Decode(SDL_RWops* stream, const std::string& what) {
     return image;
 }
 
+// A stream that writes into a growing buffer, for an encoder that only knows streams.
+SDL_RWops* GrowingBuffer(std::vector<std::uint8_t>& out) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &out;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& buffer = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        buffer.insert(buffer.end(), bytes, bytes + size * count);
+        return count;
+    };
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return self->size(self); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+SDL_Surface* SurfaceOver(const Image& image) {
+    // SDL only reads through the pointer when saving; the cast does not let it write.
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(),
+                                              image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+}
+
 }  // namespace
 
 std::shared_ptr<Image> PngCodec::LoadPng(const std::string& path) {
@@ -41,14 +71,27 @@ bool PngCodec::SavePng(const std::string& path, const Image& image) {
         Log::Error("PngCodec: cannot save an empty image to '" + path + "'");
         return false;
     }
-    // SDL only reads through the pointer when saving; the cast does not let it write.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(),
-                                           image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SurfaceOver(image);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved) Log::Error("PngCodec: cannot save image to '" + path + "': " + SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;
+}
+
+std::vector<std::uint8_t> PngCodec::EncodePng(const Image& image) {
+    std::vector<std::uint8_t> bytes;
+    if (image.Empty()) {
+        Log::Error("PngCodec: cannot encode an empty image");
+        return bytes;
+    }
+    SDL_Surface* surface = SurfaceOver(image);
+    SDL_RWops* stream = surface ? GrowingBuffer(bytes) : nullptr;
+    if (!stream || IMG_SavePNG_RW(surface, stream, 1) != 0) {
+        Log::Error(std::string("PngCodec: cannot encode an image: ") + SDL_GetError());
+        bytes.clear();
+    }
+    SDL_FreeSurface(surface);
+    return bytes;
 }
 
 }  // namespace engine

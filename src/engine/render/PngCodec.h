@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -16,6 +17,8 @@ class PngCodec {
     static std::shared_ptr<Image> LoadPng(const std::string& path);
     static std::shared_ptr<Image> LoadPngFromMemory(std::span<const std::uint8_t> bytes);
     static bool SavePng(const std::string& path, const Image& image);
+    // The PNG file's bytes; empty (logged) when the picture cannot be encoded.
+    static std::vector<std::uint8_t> EncodePng(const Image& image);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +16,14 @@ class TextShaper {
   public:
     static std::u32string ToVisual(std::u32string_view logical, TextDirection base);
     static std::string ToVisual(std::string_view logical, TextDirection base);
+    // The same for one paragraph, with the logical index of every visual character.
+    static std::u32string ParagraphToVisual(std::u32string_view logical, TextDirection base,
+                                            std::vector<std::size_t>* logicalIndex);
+
+    // Arabic letters joined into their presentation forms, left in logical order, for text that is
+    // reordered elsewhere. Everything else is left as it is.
+    static std::u32string JoinArabic(std::u32string_view logical);
+    static std::string JoinArabic(std::string_view logical);
 
     // LeftToRight or RightToLeft: Auto becomes the direction of the first strong letter, left to right
     // when there is none.

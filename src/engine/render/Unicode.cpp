@@ -62,4 +62,18 @@ bool ContainsRtl(std::string_view text) {
     return VisitCodepoints(text, IsRtlChar);
 }
 
+bool IsLetter(char32_t codepoint) {
+    if (codepoint > 0x10FFFF) return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(codepoint))) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace engine

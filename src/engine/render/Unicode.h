@@ -13,5 +13,7 @@ std::string EncodeUtf8(std::u32string_view codepoints);
 // A strongly right-to-left character by its bidi class: Hebrew and Arabic letters, the RLM mark.
 bool IsRtlChar(char32_t codepoint);
 bool ContainsRtl(std::string_view text);
+// Any letter category: Latin, Greek, Cyrillic, Hebrew, Arabic, Devanagari, kana and ideographs.
+bool IsLetter(char32_t codepoint);
 
 }  // namespace engine

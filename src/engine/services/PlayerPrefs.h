@@ -20,6 +20,8 @@ class PlayerPrefs {
 
     static void SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
     static int GetInt(std::string_view key, int fallback = 0) { return Current().GetInt(key, fallback); }
+    static int GetCounter(std::string_view key) { return Current().GetCounter(key); }
+    static int IncrementCounter(std::string_view key) { return Current().IncrementCounter(key); }
     static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
     static std::string GetString(std::string_view key, std::string_view fallback = "") {
         return Current().GetString(key, fallback);

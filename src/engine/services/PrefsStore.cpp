@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -74,6 +75,10 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
+void LogIfFailed(const std::string& failure) {
+    if (!failure.empty()) Log::Error(failure);
+}
+
 void EmitPref(std::string_view key, Json value) {
     if (!Trace::IsActive()) return;
     Trace::Emit("pref", Json::Object().Set("key", key).Set("value", std::move(value)));
@@ -87,6 +92,7 @@ bool PrefsStore::Open(const std::filesystem::path& folder) {
     data_ = Json::Object();
     dirty_ = false;
     corruptPending_ = false;
+    saveFailing_ = false;
     if (folder_.empty()) return true;
 
     const auto file = folder_ / kFileName;
@@ -109,7 +115,7 @@ bool PrefsStore::Open(const std::filesystem::path& folder) {
         case ReadResult::Missing:
             return true;
         case ReadResult::Failed:
-            MoveCorruptAside("it cannot be read: " + ErrnoText(error));
+            LogIfFailed(MoveCorruptAside("it cannot be read: " + ErrnoText(error)));
             return false;
         case ReadResult::Ok:
             break;
@@ -117,18 +123,18 @@ bool PrefsStore::Open(const std::filesystem::path& folder) {
     std::string parseError;
     std::optional<Json> json = Json::Parse(text, &parseError);
     if (!json) {
-        MoveCorruptAside(parseError);
+        LogIfFailed(MoveCorruptAside(parseError));
         return false;
     }
     if (std::string shape = ShapeError(*json); !shape.empty()) {
-        MoveCorruptAside(shape);
+        LogIfFailed(MoveCorruptAside(shape));
         return false;
     }
     data_ = std::move(*json);
     return true;
 }
 
-bool PrefsStore::MoveCorruptAside(const std::string& reason) {
+std::string PrefsStore::MoveCorruptAside(const std::string& reason) {
     const auto file = folder_ / kFileName;
     const std::string stamp = UtcStamp();
     std::filesystem::path aside;
@@ -141,15 +147,14 @@ bool PrefsStore::MoveCorruptAside(const std::string& reason) {
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         const int error = errno;
         corruptPending_ = true;
-        Log::Error("PlayerPrefs: the file '" + file.string() + "' is corrupt (" + reason +
-                   ") and cannot be moved aside (" + ErrnoText(error) +
-                   "); the prefs start empty and saving will not overwrite it");
-        return false;
+        return "PlayerPrefs: the file '" + file.string() + "' is corrupt (" + reason +
+               ") and cannot be moved aside (" + ErrnoText(error) +
+               "); the prefs start empty and saving will not overwrite it";
     }
     corruptPending_ = false;
     Log::Error("PlayerPrefs: the file '" + file.string() + "' is corrupt (" + reason + "); kept aside as '" +
                aside.string() + "'; the prefs start empty");
-    return true;
+    return {};
 }
 
 bool PrefsStore::HasFolder() const {
@@ -184,6 +189,37 @@ int PrefsStore::GetInt(std::string_view key, int fallback) const {
     const Json* value = data_.Find(key);
     if (!value || !value->IsInt()) return fallback;
     return static_cast<int>(value->AsInt());
+}
+
+int PrefsStore::CounterLocked(std::string_view key) const {
+    const Json* value = data_.Find(key);
+    if (!value) return 0;
+    if (value->IsInt()) return static_cast<int>(value->AsInt());
+    const std::string& text = value->StringRef();
+    int count = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (value->IsString() && ec == std::errc() && end == text.data() + text.size()) return count;
+    Log::Error("PlayerPrefs: the counter '" + std::string(key) + "' holds " + value->Dump() +
+               ", not a number; it counts from 0");
+    return 0;
+}
+
+int PrefsStore::GetCounter(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return CounterLocked(key);
+}
+
+int PrefsStore::IncrementCounter(std::string_view key) {
+    int count = 0;
+    {
+        std::lock_guard lock(mutex_);
+        count = CounterLocked(key);
+        if (count < std::numeric_limits<int>::max()) ++count;
+        data_.Set(key, Json(count));
+        dirty_ = true;
+    }
+    EmitPref(key, Json(count));
+    return count;
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
@@ -242,35 +278,37 @@ bool PrefsStore::Save() {
     std::lock_guard lock(mutex_);
     if (folder_.empty()) return false;
     if (!dirty_) return true;
-    return SaveLocked();
+    const std::string failure = SaveLocked();
+    if (failure.empty()) {
+        saveFailing_ = false;
+        return true;
+    }
+    // The game saves once a frame while dirty: a lasting failure is told once, not every frame.
+    if (!saveFailing_) Log::Error(failure + " (not logged again until a save works)");
+    saveFailing_ = true;
+    return false;
 }
 
-bool PrefsStore::SaveLocked() {
+std::string PrefsStore::SaveLocked() {
     const auto file = folder_ / kFileName;
     const auto temp = folder_ / kTempFileName;
     const std::string failed = "PlayerPrefs: cannot save '" + file.string() + "': ";
 
     if (corruptPending_ && Exists(file)) {
-        if (!MoveCorruptAside("found when opening")) {
-            Log::Error(failed + "the corrupt file is still in the way; the prefs stay in memory");
-            return false;
-        }
+        if (std::string stuck = MoveCorruptAside("found when opening"); !stuck.empty())
+            return stuck + "; " + failed + "the corrupt file is still in the way; the prefs stay in memory";
     }
     corruptPending_ = false;
 
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) {
-        Log::Error(failed + "cannot create the folder: " + ec.message());
-        return false;
-    }
+    if (ec) return failed + "cannot create the folder: " + ec.message();
 
     const std::string text = data_.Dump(2) + "\n";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;
-        Log::Error(failed + "cannot create '" + temp.string() + "': " + ErrnoText(error));
-        return false;
+        return failed + "cannot create '" + temp.string() + "': " + ErrnoText(error);
     }
     int error = 0;
     std::string step;
@@ -290,9 +328,8 @@ bool PrefsStore::SaveLocked() {
     }
     if (!step.empty()) {
         ::unlink(temp.c_str());
-        Log::Error(failed + step + " '" + temp.string() + "': " + ErrnoText(error) +
-                   "; the previous file is kept and the prefs stay in memory");
-        return false;
+        return failed + step + " '" + temp.string() + "': " + ErrnoText(error) +
+               "; the previous file is kept and the prefs stay in memory";
     }
     dirty_ = false;
 
@@ -304,7 +341,7 @@ bool PrefsStore::SaveLocked() {
                          "': " + ErrnoText(errno));
         ::close(dirFd);
     }
-    return true;
+    return {};
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ namespace engine {
 // - Save writes the whole store by replacing the file atomically: prefs.json.tmp in the same
 //   folder is written, flushed and fsync'ed, renamed over prefs.json, and the folder is fsync'ed.
 //   A crash leaves either the old file or the new one. A failure is logged as an error, leaves
-//   the previous file intact and keeps the data in memory, still dirty.
+//   the previous file intact and keeps the data in memory, still dirty. Failures in a row are
+//   logged once: again only after a save has worked.
 // - Open ignores and removes a leftover prefs.json.tmp. A corrupt prefs.json (unreadable,
 //   unparsable, or of the wrong shape) is logged as an error, renamed to
 //   prefs.json.corrupt-<UTC timestamp>[-n] (never deleted), and the store starts empty. If it
@@ -45,6 +46,11 @@ class PrefsStore {
 
     void SetInt(std::string_view key, int value);
     int GetInt(std::string_view key, int fallback = 0) const;
+    // A count kept under the key: an integer, or a decimal string read as its number (a counter
+    // written as text is not lost). Anything else is logged and counts as 0.
+    int GetCounter(std::string_view key) const;
+    // Adds one to the count, stopping at the largest int; returns the new count.
+    int IncrementCounter(std::string_view key);
     void SetString(std::string_view key, std::string_view value);
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     bool HasKey(std::string_view key) const;
@@ -60,14 +66,17 @@ class PrefsStore {
     Json Snapshot() const;                  // the whole store, as written to the file
 
   private:
-    bool MoveCorruptAside(const std::string& reason);  // mutex held
-    bool SaveLocked();                                 // mutex held
+    // Each returns what went wrong, or an empty string. Mutex held.
+    std::string MoveCorruptAside(const std::string& reason);
+    std::string SaveLocked();
+    int CounterLocked(std::string_view key) const;
 
     mutable std::mutex mutex_;
     std::filesystem::path folder_;
     Json data_ = Json::Object();
     bool dirty_ = false;
     bool corruptPending_ = false;  // a corrupt file could not be moved aside yet
+    bool saveFailing_ = false;     // the last save failed and said so
 };
 
 }  // namespace engine

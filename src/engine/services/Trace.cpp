@@ -9,11 +9,11 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/services/FileDescriptor.h"
 #include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/services/TraceLogSink.h"
 
 namespace engine {
@@ -52,8 +52,10 @@ void InstallLogSink(TraceState& state) {
 bool Trace::Open(const std::filesystem::path& path) {
     TraceState& state = State();
     Close();
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (const std::string blocked = PrepareOutputFile(path); !blocked.empty()) {
+        Log::Error("Trace: cannot open '" + path.string() + "': " + blocked);
+        return false;
+    }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;

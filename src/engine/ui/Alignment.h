@@ -24,4 +24,10 @@ constexpr float AlignmentFromTop(Alignment a) {
     return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
 }
 
+// Left and right exchanged; centred alignments stay.
+constexpr Alignment MirroredAlignment(Alignment a) {
+    const int i = static_cast<int>(a);
+    return static_cast<Alignment>(i / 3 * 3 + 2 - i % 3);
+}
+
 }  // namespace engine::ui

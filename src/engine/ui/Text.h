@@ -12,7 +12,8 @@
 namespace engine::ui {
 
 // A text in the object's rectangle. It comes in reading order; lines are broken by the font's advances
-// and drawn in visual order.
+// and drawn in visual order. Text that something else has already put in drawing order (RTLUtils) is
+// marked visualOrder and drawn as given. Rich-text tags (<b>, <i>, <color>, <size>) are drawn.
 class Text : public Graphic, public ILayoutElement {
   public:
     enum class HorizontalOverflow { Wrap, Overflow };
@@ -28,6 +29,9 @@ class Text : public Graphic, public ILayoutElement {
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // Drawn as given: no reordering, no mirrored brackets, lines broken only at '\n'.
+    bool visualOrder = false;
+    bool richText = true;
 
     // The text as laid out in the current rectangle, best fit applied; kept until something changes.
     const TextBlock& layout() const;
@@ -54,7 +58,7 @@ class Text : public Graphic, public ILayoutElement {
         Rect rect;
         bool bestFit = false;
         int minSize = 0, maxSize = 0;
-        TextBlock block;
+        TextLayout::Laid laid;
         bool valid = false;
     };
 

@@ -19,6 +19,7 @@ class OffscreenBackend : public VideoBackend {
 
     void PumpEvents(ui::InputQueue&) override {}
     void Draw(const ui::DrawList& list) override;
+    void ForgetUnshownPictures() override { renderer_->ForgetUnshownAfterNextFrame(); }
     void Present() override {}
     bool SaveScreenshot(const std::string& path) override;
     Size size() const override { return size_; }

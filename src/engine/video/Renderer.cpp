@@ -32,15 +32,14 @@ bool IsSoftware(SDL_Renderer* renderer) {
 // Larger text is rendered at this size and scaled up.
 constexpr double kLargestTextPixels = 512;
 
-// The part of an upright picture that is on screen, and the matching part of its source. SDL's
-// software renderer would scale a picture that crosses the screen's edge through a temporary surface
-// as large as the whole picture.
-bool CropToScreen(SDL_Rect& source, SDL_Rect& target, const ScreenQuad& quad, int screenWidth,
-                  int screenHeight) {
-    const int left = std::max(target.x, 0);
-    const int right = std::min(target.x + target.w, screenWidth);
-    const int top = std::max(target.y, 0);
-    const int bottom = std::min(target.y + target.h, screenHeight);
+// The part of an upright picture inside the area being drawn (at most the screen), and the matching
+// part of its source. SDL's software renderer would scale a picture that crosses the screen's edge
+// through a temporary surface as large as the whole picture.
+bool CropToArea(SDL_Rect& source, SDL_Rect& target, const ScreenQuad& quad, const PixelBox& area) {
+    const int left = std::max(target.x, area.left);
+    const int right = std::min(target.x + target.w, area.right);
+    const int top = std::max(target.y, area.top);
+    const int bottom = std::min(target.y + target.h, area.bottom);
     if (right <= left || bottom <= top) return false;
     auto crop = [](int& start, int& size, double cutBefore, double cutAfter, bool mirrored) {
         if (mirrored) std::swap(cutBefore, cutAfter);
@@ -72,28 +71,159 @@ Renderer::Renderer(SDL_Renderer* target)
       textLines_(ui::UiFonts::library()) {}
 
 void Renderer::Draw(const ui::DrawList& list) {
-    SDL_GetRendererOutputSize(target_, &screenWidth_, &screenHeight_);
-    SDL_RenderSetClipRect(target_, nullptr);
+    const std::vector<ItemLook> looks = Prepare(list);
+    DrawAreas(list, looks, {screen()});
+    EndFrame();
+}
+
+std::vector<ItemLook> Renderer::Prepare(const ui::DrawList& list) {
+    ReadScreenSize();
+    std::vector<ItemLook> looks;
+    looks.reserve(list.items.size());
+    for (const ui::DrawItem& item : list.items) looks.push_back(Look(item));
+    return looks;
+}
+
+void Renderer::DrawAreas(const ui::DrawList& list, const std::vector<ItemLook>& looks,
+                         const std::vector<PixelBox>& areas) {
+    ReadScreenSize();
     const Rgba8 clear = ToRgba8(clearColor_);
-    SDL_SetRenderDrawColor(target_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(target_);
-    for (const ui::DrawItem& item : list.items) {
-        if (item.color.a > 0 && SetClip(item)) DrawOne(item);
+    for (const PixelBox& wanted : areas) {
+        area_ = wanted.Intersection(screen());
+        if (area_.Empty()) continue;
+        const SDL_Rect rect{area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top};
+        SDL_RenderSetClipRect(target_, &rect);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(target_, &rect);
+        for (std::size_t i = 0; i < list.items.size() && i < looks.size(); ++i) {
+            if (looks[i].bounds.Overlaps(area_) && SetClip(list.items[i], area_))
+                DrawOne(list.items[i], looks[i]);
+        }
     }
     SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::EndFrame() {
+    if (forgetUnshown_) {
+        vectorArt_.ForgetUndrawn();
+        textLines_.ForgetUndrawn();
+        svg_.Clear();
+        forgetUnshown_ = false;
+    }
     vectorArt_.EndFrame();
     textLines_.EndFrame();
     tinted_.EndFrame();
     textures_.DropUnused();
 }
 
-void Renderer::DrawOne(const ui::DrawItem& item) {
+void Renderer::ReadScreenSize() {
+    SDL_GetRendererOutputSize(target_, &screenWidth_, &screenHeight_);
+}
+
+ItemLook Renderer::Look(const ui::DrawItem& item) {
+    ItemLook look;
+    if (item.color.a <= 0) return look;
+    const PixelBox clip = ClipBox(item);
+    if (clip.Empty()) return look;
+    PixelBox box;
+    switch (item.kind) {
+        case ui::DrawItem::Kind::Solid:
+            box = QuadBox(item.transform, Filled(item, {}).local);
+            break;
+        case ui::DrawItem::Kind::Sprite:
+        case ui::DrawItem::Kind::Texture:
+            look.picture = Picture(item);
+            if (!look.picture) return look;
+            // On the software renderer the tinted copy is made now, so that it is kept while shown.
+            if (software_ && ToRgba8(item.color) != kNoTint) {
+                textures_.Touch(tinted_.Get(look.picture, ToRgba8(item.color)).get());
+            } else {
+                textures_.Touch(look.picture.get());
+            }
+            {
+                const Part part = Filled(item, SourceRegion(item));
+                box = QuadBox(item.transform, part.local);
+                look.stretched = Stretched(*look.picture, part.region, item.transform, part.local);
+            }
+            break;
+        case ui::DrawItem::Kind::Text:
+            for (const ui::TextLine& line : item.text.lines) {
+                if (const auto placed = PlaceTextLine(item, line)) {
+                    textures_.Touch(software_ && ToRgba8(item.color) != kNoTint
+                                        ? tinted_.Get(placed->image, ToRgba8(item.color)).get()
+                                        : placed->image.get());
+                    box = box.Union(QuadBox(item.transform, placed->local));
+                    look.stretched =
+                        look.stretched || Stretched(*placed->image, {}, item.transform, placed->local);
+                }
+            }
+            break;
+    }
+    look.bounds = box.Intersection(clip);
+    return look;
+}
+
+// The screen, or the part of it the item's clip leaves.
+PixelBox Renderer::ClipBox(const ui::DrawItem& item) const {
+    if (!item.clip) return screen();
+    const Rect& clip = *item.clip;
+    for (float value : {clip.x, clip.y, clip.width, clip.height}) {
+        if (!std::isfinite(value)) return {};
+    }
+    auto edge = [](double at, int size) {
+        return static_cast<int>(std::lround(std::clamp<double>(at, 0, size)));
+    };
+    // SDL counts rows from the top.
+    const PixelBox box{edge(clip.x, screenWidth_), screenHeight_ - edge(clip.y + clip.height, screenHeight_),
+                       edge(clip.x + clip.width, screenWidth_), screenHeight_ - edge(clip.y, screenHeight_)};
+    return box.Empty() ? PixelBox{} : box;
+}
+
+// Every pixel a quad may touch: upright ones exactly, turned ones by the box around the turned
+// rectangle, with a pixel to spare for the smoothing of SDL's rotation.
+PixelBox Renderer::QuadBox(const Affine2D& transform, const Rect& local) const {
+    const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight_);
+    if (quad.Empty()) return {};
+    if (quad.angle == 0) return PixelBox{quad.x, quad.y, quad.x + quad.width, quad.y + quad.height};
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+    const double cosine = std::fabs(std::cos(quad.angle * kRadiansPerDegree));
+    const double sine = std::fabs(std::sin(quad.angle * kRadiansPerDegree));
+    const double halfWidth = (quad.width * cosine + quad.height * sine) / 2 + 2;
+    const double halfHeight = (quad.width * sine + quad.height * cosine) / 2 + 2;
+    const double centreX = quad.x + quad.width / 2.0;
+    const double centreY = quad.y + quad.height / 2.0;
+    auto clamp = [](double at) { return static_cast<int>(std::clamp(at, -1e9, 1e9)); };
+    return {clamp(std::floor(centreX - halfWidth)), clamp(std::floor(centreY - halfHeight)),
+            clamp(std::ceil(centreX + halfWidth)), clamp(std::ceil(centreY + halfHeight))};
+}
+
+// The picture a sprite or texture item is drawn from; vector art is rasterized at the quad's size.
+std::shared_ptr<const Image> Renderer::Picture(const ui::DrawItem& item) {
+    if (item.kind == ui::DrawItem::Kind::Texture) {
+        if (!item.texture) return nullptr;
+        if (!item.texture->image) ReportMissing("texture '" + item.texture->name + "' has no pixels");
+        return item.texture->image;
+    }
+    if (!item.sprite) return nullptr;
+    const Sprite& sprite = *item.sprite;
+    if (!sprite.isVector()) {
+        if (!sprite.image) ReportMissing("sprite '" + sprite.name + "' has no picture");
+        return sprite.image;
+    }
+    // The whole quad's size, not the filled part's, so that a fill in progress reuses one raster.
+    const ScreenQuad whole = ScreenQuad::Place(item.transform, item.rect, screenHeight_);
+    if (whole.Empty()) return nullptr;
+    return vectorArt_.Get(sprite, whole.width, whole.height);
+}
+
+void Renderer::DrawOne(const ui::DrawItem& item, const ItemLook& look) {
     switch (item.kind) {
         case ui::DrawItem::Kind::Solid:
             DrawSolid(item);
             break;
         case ui::DrawItem::Kind::Sprite:
-            DrawSprite(item);
+            DrawSprite(item, look);
             break;
         case ui::DrawItem::Kind::Texture:
             DrawTexture(item);
@@ -130,53 +260,62 @@ void Renderer::DrawSolid(const ui::DrawItem& item) {
     SDL_RenderGeometry(target_, nullptr, corners, 4, triangles, 6);
 }
 
-void Renderer::DrawSprite(const ui::DrawItem& item) {
-    if (!item.sprite) return;
-    const Sprite& sprite = *item.sprite;
-    std::shared_ptr<const Image> picture;
-    if (sprite.isVector()) {
-        // The whole quad's size, not the filled part's, so that a fill in progress reuses one raster.
-        const ScreenQuad whole = ScreenQuad::Place(item.transform, item.rect, screenHeight_);
-        if (whole.Empty()) return;
-        picture = vectorArt_.Get(sprite, whole.width, whole.height);
-    } else {
-        picture = sprite.image;
-        if (!picture) ReportMissing("sprite '" + sprite.name + "' has no picture");
-    }
-    if (!picture) return;
+void Renderer::DrawSprite(const ui::DrawItem& item, const ItemLook& look) {
+    if (!look.picture) return;
     const Part part = Filled(item, {});
-    DrawPicture(std::move(picture), part.region, part.local, item.transform, item.color);
+    DrawPicture(look.picture, part.region, part.local, item.transform, item.color);
 }
 
 void Renderer::DrawTexture(const ui::DrawItem& item) {
-    if (!item.texture) return;
-    if (!item.texture->image) {
-        ReportMissing("texture '" + item.texture->name + "' has no pixels");
-        return;
-    }
-    // uv is measured from the bottom-left corner, regions from the top-left.
-    const Rect& uv = item.uv;
-    const Region shown{Mathf::Clamp01(uv.x), Mathf::Clamp01(1 - uv.y - uv.height),
-                       Mathf::Clamp01(uv.x + uv.width), Mathf::Clamp01(1 - uv.y)};
-    const Part part = Filled(item, shown);
+    if (!item.texture || !item.texture->image) return;
+    const Part part = Filled(item, SourceRegion(item));
     DrawPicture(item.texture->image, part.region, part.local, item.transform, item.color);
 }
 
-void Renderer::DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line) {
+// The part of the picture an item shows: a texture's uv rectangle, else all of it.
+Renderer::Region Renderer::SourceRegion(const ui::DrawItem& item) {
+    if (item.kind != ui::DrawItem::Kind::Texture) return {};
+    // uv is measured from the bottom-left corner, regions from the top-left.
+    const Rect& uv = item.uv;
+    return {Mathf::Clamp01(uv.x), Mathf::Clamp01(1 - uv.y - uv.height), Mathf::Clamp01(uv.x + uv.width),
+            Mathf::Clamp01(1 - uv.y)};
+}
+
+Renderer::SourceRect Renderer::Source(const Image& picture, Region region) {
+    const int left = static_cast<int>(std::lround(region.left * picture.Width()));
+    const int top = static_cast<int>(std::lround(region.top * picture.Height()));
+    return {left, top, static_cast<int>(std::lround(region.right * picture.Width())) - left,
+            static_cast<int>(std::lround(region.bottom * picture.Height())) - top};
+}
+
+bool Renderer::Stretched(const Image& picture, Region region, const Affine2D& transform,
+                         const Rect& local) const {
+    const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight_);
+    const SourceRect source = Source(picture, region);
+    return quad.angle == 0 && (source.w != quad.width || source.h != quad.height);
+}
+
+std::optional<Renderer::PlacedLine> Renderer::PlaceTextLine(const ui::DrawItem& item,
+                                                            const ui::TextLine& line) {
     const ui::TextBlock& block = item.text;
-    if (block.fontSize <= 0) return;
+    if (block.fontSize <= 0) return std::nullopt;
     // Glyphs are rendered at the size they appear on screen, so text stays sharp on a scaled canvas.
     const double scale = std::hypot(item.transform.c, item.transform.d);
-    if (!std::isfinite(scale)) return;
+    if (!std::isfinite(scale)) return std::nullopt;
     const int pixelSize = static_cast<int>(std::lround(std::min(block.fontSize * scale, kLargestTextPixels)));
-    if (pixelSize <= 0) return;
+    if (pixelSize <= 0) return std::nullopt;
     auto image = textLines_.Get({line.text, block.fontFamily, block.style, pixelSize});
-    if (!image) return;
+    if (!image) return std::nullopt;
     const float pixelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(block.fontSize);
     const float width = static_cast<float>(image->Width()) / pixelsPerUnit;
     const float height = static_cast<float>(image->Height()) / pixelsPerUnit;
-    const Rect local{line.topLeft.x, line.topLeft.y - height, width, height};
-    DrawPicture(std::move(image), {}, local, item.transform, item.color);
+    return PlacedLine{std::move(image), {line.topLeft.x, line.topLeft.y - height, width, height}};
+}
+
+void Renderer::DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line) {
+    if (auto placed = PlaceTextLine(item, line)) {
+        DrawPicture(std::move(placed->image), {}, placed->local, item.transform, item.color);
+    }
 }
 
 Renderer::Part Renderer::Filled(const ui::DrawItem& item, Region region) {
@@ -198,13 +337,11 @@ void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, 
                            const Affine2D& transform, Color color) {
     const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight_);
     if (quad.Empty()) return;
-    const int left = static_cast<int>(std::lround(region.left * picture->Width()));
-    const int top = static_cast<int>(std::lround(region.top * picture->Height()));
-    SDL_Rect source{left, top, static_cast<int>(std::lround(region.right * picture->Width())) - left,
-                    static_cast<int>(std::lround(region.bottom * picture->Height())) - top};
+    const SourceRect part = Source(*picture, region);
+    SDL_Rect source{part.x, part.y, part.w, part.h};
     SDL_Rect target{quad.x, quad.y, quad.width, quad.height};
     if (source.w <= 0 || source.h <= 0) return;
-    if (quad.angle == 0 && !CropToScreen(source, target, quad, screenWidth_, screenHeight_)) return;
+    if (quad.angle == 0 && !CropToArea(source, target, quad, area_)) return;
     Rgba8 tint = ToRgba8(color);
     if (software_ && tint != kNoTint) {
         picture = tinted_.Get(picture, tint);
@@ -225,26 +362,11 @@ void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, 
                      static_cast<SDL_RendererFlip>(flip));
 }
 
-// False when the clip leaves nothing to draw.
-bool Renderer::SetClip(const ui::DrawItem& item) {
-    if (!item.clip) {
-        SDL_RenderSetClipRect(target_, nullptr);
-        return true;
-    }
-    const Rect& clip = *item.clip;
-    for (float value : {clip.x, clip.y, clip.width, clip.height}) {
-        if (!std::isfinite(value)) return false;
-    }
-    auto edge = [](double at, int size) {
-        return static_cast<int>(std::lround(std::clamp<double>(at, 0, size)));
-    };
-    const int left = edge(clip.x, screenWidth_);
-    const int right = edge(clip.x + clip.width, screenWidth_);
-    // SDL counts rows from the top.
-    const int top = screenHeight_ - edge(clip.y + clip.height, screenHeight_);
-    const int bottom = screenHeight_ - edge(clip.y, screenHeight_);
-    if (right <= left || bottom <= top) return false;
-    const SDL_Rect rect{left, top, right - left, bottom - top};
+// False when the item's clip leaves nothing of the area to draw.
+bool Renderer::SetClip(const ui::DrawItem& item, const PixelBox& area) {
+    const PixelBox clip = ClipBox(item).Intersection(area);
+    if (clip.Empty()) return false;
+    const SDL_Rect rect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
     SDL_RenderSetClipRect(target_, &rect);
     return true;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/SvgRasterizer.h"
+#include "engine/video/FrameDamage.h"
+#include "engine/video/PixelBox.h"
 #include "engine/video/TextLineCache.h"
 #include "engine/video/TextureCache.h"
 #include "engine/video/TintedImageCache.h"
@@ -33,8 +37,21 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears to the clear colour and draws the items back to front; presenting is the caller's.
+    // The whole frame: clears to the clear colour and draws the items back to front, then ends the
+    // frame. Presenting is the caller's.
     void Draw(const ui::DrawList& list);
+
+    // Drawing a frame in steps, so that only what changed is redrawn:
+    // What each item shows and where it lands, rasterizing art and text it needs.
+    std::vector<ItemLook> Prepare(const ui::DrawList& list);
+    // Clears each area to the clear colour and draws in it, clipped to it, the items that reach it.
+    void DrawAreas(const ui::DrawList& list, const std::vector<ItemLook>& looks,
+                   const std::vector<PixelBox>& areas);
+    // Once a frame, drawn or not: pictures no frame has shown for a while are forgotten.
+    void EndFrame();
+    // At the end of the next frame, forgets every picture that frame did not show (a scene went).
+    void ForgetUnshownAfterNextFrame() { forgetUnshown_ = true; }
+    PixelBox screen() const { return {0, 0, screenWidth_, screenHeight_}; }
     void SetClearColor(Color color) { clearColor_ = color; }
 
     const SvgRasterizer& svg() const { return svg_; }
@@ -52,16 +69,33 @@ class Renderer {
         Rect local;
         Region region;
     };
+    struct SourceRect {
+        int x, y, w, h;
+    };
+    // A rendered line of text and the local rectangle it covers.
+    struct PlacedLine {
+        std::shared_ptr<const Image> image;
+        Rect local;
+    };
 
-    void DrawOne(const ui::DrawItem& item);
+    void ReadScreenSize();
+    ItemLook Look(const ui::DrawItem& item);
+    PixelBox ClipBox(const ui::DrawItem& item) const;
+    PixelBox QuadBox(const Affine2D& transform, const Rect& local) const;
+    std::shared_ptr<const Image> Picture(const ui::DrawItem& item);
+    void DrawOne(const ui::DrawItem& item, const ItemLook& look);
     void DrawSolid(const ui::DrawItem& item);
-    void DrawSprite(const ui::DrawItem& item);
+    void DrawSprite(const ui::DrawItem& item, const ItemLook& look);
     void DrawTexture(const ui::DrawItem& item);
+    std::optional<PlacedLine> PlaceTextLine(const ui::DrawItem& item, const ui::TextLine& line);
     void DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line);
     void DrawPicture(std::shared_ptr<const Image> picture, Region region, const Rect& local,
                      const Affine2D& transform, Color color);
     static Part Filled(const ui::DrawItem& item, Region region);
-    bool SetClip(const ui::DrawItem& item);
+    static Region SourceRegion(const ui::DrawItem& item);
+    static SourceRect Source(const Image& picture, Region region);
+    bool Stretched(const Image& picture, Region region, const Affine2D& transform, const Rect& local) const;
+    bool SetClip(const ui::DrawItem& item, const PixelBox& area);
     void ReportMissing(const std::string& what);
 
     SDL_Renderer* target_;
@@ -71,12 +105,15 @@ class Renderer {
     // The output's size in pixels, read at the start of each frame.
     int screenWidth_ = 0;
     int screenHeight_ = 0;
+    // The area being redrawn: pictures are cropped to it.
+    PixelBox area_;
     TextureCache textures_;
     TintedImageCache tinted_;
     SvgRasterizer svg_;
     VectorArtCache vectorArt_;
     TextLineCache textLines_;
     std::set<std::string> reported_;
+    bool forgetUnshown_ = false;
 };
 
 }  // namespace engine

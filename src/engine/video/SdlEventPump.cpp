@@ -58,6 +58,20 @@ void SdlEventPump::SetSizes(int windowWidth, int windowHeight, int pixelWidth, i
 SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::InputQueue& input) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            inputSeen_ = true;
+            break;
+        default:
+            break;
+    }
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
             // SDL also reports touches as a mouse; the finger events below carry them.
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 input.PushPointerMove(kMousePointer, MousePosition(event.motion.x, event.motion.y));
@@ -67,6 +81,7 @@ SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::Inpu
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 const Vector2 position = MousePosition(event.button.x, event.button.y);
+                mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
                     input.PushPointerDown(kMousePointer, position);
                 } else {
@@ -120,26 +135,45 @@ SdlEventPump::WindowAction SdlEventPump::HandleWindowEvent(int windowEvent) {
             if (World::exists()) World::current().RequestQuit();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (focused_) break;
+            focused_ = true;
+            UpdatePaused();
             Notify(&World::SendApplicationFocus, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!focused_) break;
+            focused_ = false;
             Notify(&World::SendApplicationFocus, false);
+            UpdatePaused();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimized_) Notify(&World::SendApplicationPause, true);
             minimized_ = true;
-            break;
+            UpdatePaused();
+            return WindowAction::Hidden;
+        case SDL_WINDOWEVENT_HIDDEN:
+            return WindowAction::Hidden;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimized_) Notify(&World::SendApplicationPause, false);
             minimized_ = false;
-            break;
+            UpdatePaused();
+            return WindowAction::Shown;
+        case SDL_WINDOWEVENT_SHOWN:
+            return WindowAction::Shown;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return WindowAction::Exposed;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return WindowAction::Resized;
         default:
             break;
     }
     return WindowAction::None;
+}
+
+void SdlEventPump::UpdatePaused() {
+    const bool paused = minimized_ || !focused_;
+    if (paused == paused_) return;
+    paused_ = paused;
+    Notify(&World::SendApplicationPause, paused);
 }
 
 void SdlEventPump::HandleKey(int sdlKey, bool down, ui::InputQueue& input) const {

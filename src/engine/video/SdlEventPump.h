@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -15,17 +16,23 @@ namespace engine {
 
 // Turns SDL's events into the runtime's: mouse and touch into pointer events in screen pixels (origin
 // bottom-left, y up), keys into key events, and the window's close, focus and minimize into the
-// current world's quit request, focus and pause notices.
+// current world's quit request, focus and pause notices. A window that loses focus is paused as
+// well as minimized one: the game stops where a finger would have been lifted.
 class SdlEventPump {
   public:
     // What the window itself has to do about an event.
-    enum class WindowAction { None, ToggleFullScreen, Resized };
+    enum class WindowAction { None, ToggleFullScreen, Resized, Hidden, Shown, Exposed };
 
     static constexpr int kMousePointer = -1;
 
     // SDL gives mouse positions in window coordinates, which HiDPI displays scale to pixels.
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     WindowAction Handle(const SDL_Event& event, ui::InputQueue& input);
+
+    // A mouse button or a finger is down.
+    bool pointerHeld() const { return mouseHeld_ || !fingers_.empty(); }
+    // Whether a pointer or key event came since the last call.
+    bool TakeInputSeen() { return std::exchange(inputSeen_, false); }
 
   private:
     Vector2 MousePosition(int x, int y) const;
@@ -35,6 +42,8 @@ class SdlEventPump {
     int FingerNumber(std::int64_t finger) const;
     void HandleKey(int sdlKey, bool down, ui::InputQueue& input) const;
     WindowAction HandleWindowEvent(int windowEvent);
+    // Sends the pause notice when minimized-or-unfocused changes.
+    void UpdatePaused();
 
     int windowWidth_ = 1;
     int windowHeight_ = 1;
@@ -42,6 +51,10 @@ class SdlEventPump {
     int pixelHeight_ = 1;
     std::map<std::int64_t, int> fingers_;
     bool minimized_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool mouseHeld_ = false;
+    bool inputSeen_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,10 @@ void TextLineCache::EndFrame() {
     }
 }
 
+void TextLineCache::ForgetUndrawn() {
+    std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastUsed < frame_; });
+}
+
 // One rasterizer per face, kept even when its font is missing, so that the miss is reported once.
 const TextRasterizer& TextLineCache::RasterizerFor(const Key& key) {
     auto& rasterizer = rasterizers_[Face{key.family, key.style, key.pixelSize}];

@@ -30,6 +30,8 @@ class TextLineCache {
     std::shared_ptr<const Image> Get(const Key& key);
     // Forgets lines that have not been drawn for a while.
     void EndFrame();
+    // Forgets, now, every line this frame did not draw.
+    void ForgetUndrawn();
 
     long renders() const { return renders_; }
 

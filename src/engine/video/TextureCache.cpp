@@ -23,9 +23,14 @@ bool IsOpaque(const Image& image) {
     return true;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) {
@@ -43,14 +48,20 @@ TextureCache::Uploaded TextureCache::Get(const std::shared_ptr<const Image>& ima
         found = entries_.end();
     }
     if (found == entries_.end()) {
-        found = entries_.emplace(image.get(), Entry{image, Upload(*image)}).first;
+        found = entries_.emplace(image.get(), Entry{image, Upload(*image), frame_}).first;
     }
+    found->second.lastUsed = frame_;
     return found->second.uploaded;
 }
 
+void TextureCache::Touch(const Image* image) {
+    if (const auto found = entries_.find(image); found != entries_.end()) found->second.lastUsed = frame_;
+}
+
 void TextureCache::DropUnused() {
+    ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.image.expired()) {
+        if (it->second.image.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.uploaded.texture) SDL_DestroyTexture(it->second.uploaded.texture);
             it = entries_.erase(it);
         } else {
@@ -59,16 +70,31 @@ void TextureCache::DropUnused() {
     }
 }
 
+// A software texture is a picture in memory that can be written in place; a GPU's gets a converted
+// copy, since SDL keeps a streaming texture's pixels in memory for good.
+bool TextureCache::Fill(SDL_Texture* texture, const Image& image) const {
+    if (software_) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+        const bool converted =
+            SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Bytes().data(),
+                              image.Pitch(), kFormat, pixels, pitch) == 0;
+        SDL_UnlockTexture(texture);
+        return converted;
+    }
+    std::vector<std::uint8_t> pixels(image.Bytes().size());
+    return SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Bytes().data(),
+                             image.Pitch(), kFormat, pixels.data(), image.Pitch()) == 0 &&
+           SDL_UpdateTexture(texture, nullptr, pixels.data(), image.Pitch()) == 0;
+}
+
 TextureCache::Uploaded TextureCache::Upload(const Image& image) {
     ++uploads_;
-    std::vector<std::uint8_t> pixels(image.Bytes().size());
-    const bool converted =
-        SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Bytes().data(),
-                          image.Pitch(), kFormat, pixels.data(), image.Pitch()) == 0;
-    SDL_Texture* texture = converted ? SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC,
-                                                         image.Width(), image.Height())
-                                     : nullptr;
-    if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), image.Pitch()) == 0) {
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, kFormat, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.Width(),
+        image.Height());
+    if (texture && Fill(texture, image)) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         return {texture, IsOpaque(image)};

@@ -56,6 +56,13 @@ void VectorArtCache::EndFrame() {
     }
 }
 
+void VectorArtCache::ForgetUndrawn() {
+    for (auto it = art_.begin(); it != art_.end();) {
+        std::erase_if(it->second.rasters, [this](const Raster& r) { return r.lastUsed < frame_; });
+        it = it->second.rasters.empty() && !it->second.failed ? art_.erase(it) : std::next(it);
+    }
+}
+
 VectorArtCache::Raster* VectorArtCache::Closest(Art& art, int width, int height) {
     Raster* best = nullptr;
     int bestDistance = 0;

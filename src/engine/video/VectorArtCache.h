@@ -24,6 +24,8 @@ class VectorArtCache {
     std::shared_ptr<const Image> Get(const Sprite& sprite, int width, int height);
     // Forgets rasters that have not been drawn for a while.
     void EndFrame();
+    // Forgets, now, every raster this frame did not draw.
+    void ForgetUndrawn();
 
     // Rasters asked of the rasterizer (it may serve some from its own cache).
     long rasterizations() const { return rasterizations_; }

@@ -30,6 +30,10 @@ class VideoBackend {
     // Feeds pending window events to the input queue and the current world.
     virtual void PumpEvents(ui::InputQueue& input) = 0;
     virtual void Draw(const ui::DrawList& list) = 0;
+    // Pictures that the next drawn frame does not show are forgotten after it (a scene has gone).
+    virtual void ForgetUnshownPictures() = 0;
+    // The next Draw is followed by a screenshot: it draws that frame, whatever it may skip otherwise.
+    virtual void ExpectScreenshot() {}
     // Shows the drawn frame, waiting for the next frame's time if need be.
     virtual void Present() = 0;
     // The frame of the last Draw as a PNG file (before Present: a window's shown frame is gone after).

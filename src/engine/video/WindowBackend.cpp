@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
@@ -38,6 +40,60 @@ bool HasDisplay() {
     return !invisible || (asked && SDL_strcasecmp(asked, driver) == 0);
 }
 
+// Without a GPU driver (no DRM device: a virtual display, a VM) OpenGL can only be Mesa's software
+// rasterizer, so there is no point loading it.
+bool HasGpuDevice() {
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) && !std::filesystem::is_empty("/dev/dri", error);
+}
+
+// An SDL renderer that draws on the processor: SDL's own, or OpenGL through Mesa's software drivers.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && IsSoftwareGl(reinterpret_cast<const char*>(name));
+}
+
+// SDL's software renderer over the window's own framebuffer, not over an OpenGL texture.
+SDL_Renderer* OpenSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer for the machine: the one SDL_RENDER_DRIVER names if set, else the GPU's, unless
+// OpenGL would draw on the processor anyway.
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked) {
+        if (SDL_strcasecmp(asked, "software") == 0) return OpenSoftwareRenderer(window);
+    } else if (!HasGpuDevice()) {
+        return OpenSoftwareRenderer(window);
+    }
+    SDL_Renderer* accelerated =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!accelerated) {
+        Log::Warning(std::string("WindowBackend: no accelerated renderer, drawing in software: ") +
+                     SDL_GetError());
+        return OpenSoftwareRenderer(window);
+    }
+    if (!(asked && *asked) && DrawsOnTheProcessor(accelerated)) {
+        SDL_DestroyRenderer(accelerated);
+        return OpenSoftwareRenderer(window);
+    }
+    return accelerated;
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool IsFullScreen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
@@ -60,25 +116,25 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height) {
     FitToDesktop(width, height);
     SDL_Window* window = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* target =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
-    if (window && !target) {
-        Log::Warning(std::string("WindowBackend: no accelerated renderer, drawing in software: ") +
-                     SDL_GetError());
-        target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* target = window ? OpenRenderer(window) : nullptr;
     if (!target) {
         Log::Error(std::string("farm: cannot open a window: ") + SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<WindowBackend>(new WindowBackend(window, target));
+    return std::unique_ptr<WindowBackend>(new WindowBackend(window, target, IsSoftwareRenderer(target)));
 }
 
-WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* target)
-    : window_(window), target_(target), renderer_(std::make_unique<Renderer>(target)) {
+bool IsSoftwareGl(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (glRenderer.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
+
+WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* target, bool software)
+    : window_(window), target_(target), software_(software), renderer_(std::make_unique<Renderer>(target)) {
     if (World::exists()) Screen::SetFullScreen(IsFullScreen(window_));
     SizeChanged();
 }
@@ -91,6 +147,7 @@ WindowBackend::~WindowBackend() {
 }
 
 void WindowBackend::PumpEvents(ui::InputQueue& input) {
+    ++frame_;
     // The game may ask for full screen through Screen as well.
     if (World::exists() && Screen::fullScreen() != IsFullScreen(window_)) SetFullScreen(Screen::fullScreen());
     SDL_Event event;
@@ -102,22 +159,70 @@ void WindowBackend::PumpEvents(ui::InputQueue& input) {
             case SdlEventPump::WindowAction::Resized:
                 SizeChanged();
                 break;
+            case SdlEventPump::WindowAction::Hidden:
+                visible_ = false;
+                break;
+            case SdlEventPump::WindowAction::Shown:
+                visible_ = true;
+                damage_.Invalidate();
+                break;
+            case SdlEventPump::WindowAction::Exposed:
+                damage_.Invalidate();
+                break;
             case SdlEventPump::WindowAction::None:
                 break;
         }
     }
+    if (pump_.TakeInputSeen() || pump_.pointerHeld()) lastInputFrame_ = frame_;
+}
+
+bool WindowBackend::SkipsThisFrame() const {
+    const bool ambient = frame_ - lastInputFrame_ > kFullRateFramesAfterInput;
+    return ambient && !screenshotDue_ && frame_ % kAmbientFrameStride != 0;
 }
 
 void WindowBackend::Draw(const ui::DrawList& list) {
-    renderer_->Draw(list);
+    drawnAreas_.clear();
+    if (!visible_) return;
+    // Skipped frames still choose their rasters, so that the pictures shown do not depend on the rate.
+    std::vector<ItemLook> looks = renderer_->Prepare(list);
+    if (SkipsThisFrame()) {
+        renderer_->EndFrame();
+        return;
+    }
+    const PixelBox screen = renderer_->screen();
+    drawnAreas_ = damage_.Compare(list, std::move(looks), screen.right, screen.bottom);
+    // A GPU's back buffer does not keep the last frame: a changed frame is drawn whole.
+    if (!software_ && !drawnAreas_.empty()) drawnAreas_ = {screen};
+    renderer_->DrawAreas(damage_.last(), damage_.lastLooks(), drawnAreas_);
+    renderer_->EndFrame();
 }
 
 void WindowBackend::Present() {
-    SDL_RenderPresent(target_);
+    screenshotDue_ = false;
+    if (!drawnAreas_.empty()) {
+        ++presentedFrames_;
+        if (software_) {
+            SDL_RenderFlush(target_);
+            std::vector<SDL_Rect> rects;
+            rects.reserve(drawnAreas_.size());
+            for (const PixelBox& box : drawnAreas_)
+                rects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        } else {
+            SDL_RenderPresent(target_);
+        }
+    }
+    drawnAreas_.clear();
     limiter_.Wait(Application::targetFrameRate());
 }
 
 bool WindowBackend::SaveScreenshot(const std::string& path) {
+    // A GPU frame that was not drawn has no picture in the back buffer.
+    if (!software_ && drawnAreas_.empty()) {
+        drawnAreas_ = {renderer_->screen()};
+        renderer_->DrawAreas(damage_.last(), damage_.lastLooks(), drawnAreas_);
+    }
     return FrameCapture::SavePng(target_, path);
 }
 

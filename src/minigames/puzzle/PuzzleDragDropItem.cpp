@@ -13,18 +13,9 @@ void PlayOnce(const char* clip) {
 
 }  // namespace
 
-void PuzzleDragDropItem::SetBubble(engine::GameObject* bubble) {
-    _bubble = bubble;
-}
-
 void PuzzleDragDropItem::OnItemPointerDown() {
-    if (_bubble) _bubble->SetActive(false);
+    Farm::BubbleDragDropItem::OnItemPointerDown();
     PlayOnce(PICK_UP_SOUND);
-}
-
-void PuzzleDragDropItem::OnBackToStartingPosition() {
-    RiloCore::DragDropItem::OnBackToStartingPosition();
-    if (_bubble) _bubble->SetActive(true);
 }
 
 void PuzzleDragDropItem::OnBeginSnapToDropZone(RiloCore::DropZone&) {

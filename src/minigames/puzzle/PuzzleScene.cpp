@@ -8,6 +8,8 @@
 
 #include "core/Utils.h"
 #include "drag/DragItemsPanel.h"
+#include "drag/ItemHint.h"
+#include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
+#include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -34,6 +37,9 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
+using Farm::AddPicture;
+using Farm::CreateCentred;
+using Farm::LoadSprite;
 
 // Sizes in reference units of the canvas (2048 x 945 landscape, 945 x 2048 upright).
 //
@@ -56,33 +62,8 @@ constexpr float kFrameLine = 5;
 constexpr engine::Color kOutline{0x4a / 255.0f, 0x2c / 255.0f, 0x1a / 255.0f, 1};
 constexpr engine::Color kWood{0xc9 / 255.0f, 0x8a / 255.0f, 0x4b / 255.0f, 1};
 
-// The panel strip, and how much of a bubble a thumbnail fills.
-constexpr float kPanelHeight = 244;
-constexpr float kPanelMargin = 8;
+// How much of a bubble a thumbnail fills.
 constexpr float kThumbnailInBubble = 0.68f;
-
-std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-    return sprite;
-}
-
-// Centred on its parent's centre.
-GameObject* CreateCentred(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    RectTransform* rect = object->rectTransform();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return object;
-}
-
-// A picture that takes no pointer hits.
-engine::ui::Image* AddPicture(GameObject* object, const std::string& path) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite(path);
-    image->raycastTarget = false;
-    return image;
-}
 
 void AddColour(GameObject* object, engine::Color colour) {
     auto* image = object->AddComponent<engine::ui::Image>();
@@ -103,6 +84,8 @@ void BuildFrame(Transform* content, Vector2 boardSize, Vector2 place) {
 PuzzleDragDropItem* BuildPiece(Transform* hole, const std::string& id, int group,
                                const PuzzleLayout::Hole& art, float cell) {
     GameObject* object = CreateCentred("Piece " + id, hole, {cell, cell});
+    // Before the piece's drag component: a grab ends the wiggle before the piece records its start.
+    object->AddComponent<RiloCore::ItemHint>();
     GameObject* bubble = CreateCentred("Bubble", object->transform(), {cell, cell});
     bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
     GameObject* picture = CreateCentred("Picture", object->transform(), art.bounds.size());
@@ -129,13 +112,14 @@ void BuildHoles(Transform* board, int group, const PuzzleLayout& layout, float c
         GameObject* object =
             CreateCentred("Hole " + id, board, art.bounds.size(), layout.HoleCentreOnBoard(art));
         GameObject* picture = Farm::CreateFullScreen("Picture", object->transform());
-        AddPicture(picture, art.holePicture);
+        AddPicture(picture, art.holePicture)->raycastTarget = true;  // a tap shows which piece fits
         auto* hole = object->AddComponent<PuzzleDropZone>();
         hole->SetID(id);
         hole->SetGroup(group);
         hole->SetImage(picture);
         PuzzleDragDropItem* piece = BuildPiece(object->transform(), id, group, art, cell);
         hole->SetItem(piece);
+        object->AddComponent<RiloCore::ZoneHint>()->SetItemHint(piece->GetComponent<RiloCore::ItemHint>());
         pieces.zones.push_back(hole);
         pieces.items.push_back(piece);
     }
@@ -155,24 +139,6 @@ std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& lay
     return boards;
 }
 
-RiloCore::DragItemsPanel* BuildPanel(Transform* screen, const Shape& shape) {
-    GameObject* object = CreateCentred("ItemPanel", screen, {shape.panelWidth, kPanelHeight});
-    RectTransform* rect = object->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, kPanelMargin};
-    AddPicture(object, "Art/Shell/panel_background");
-
-    GameObject* rowObject = CreateCentred("Row", object->transform(), {0, shape.cell});
-    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = shape.rowSpacing;
-    row->childAlignment = engine::ui::Alignment::MiddleCenter;
-    row->SetEnabled(false);
-    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
-    panel->SetHorizontalLayoutGroup(row);
-    return panel;
-}
-
 void BuildPuzzle(bool autoplay) {
     const std::optional<PuzzleLayout> layout = PuzzleLayout::Load();
     const Shape& shape = RiloCore::Utils::IsPortrait() ? kUpright : kLandscape;
@@ -185,7 +151,8 @@ void BuildPuzzle(bool autoplay) {
     Pieces pieces;
     std::vector<GameObject*> boards;
     if (layout) boards = BuildBoards(content->transform(), *layout, shape, pieces);
-    RiloCore::DragItemsPanel* panel = BuildPanel(screen->transform(), shape);
+    RiloCore::DragItemsPanel* panel =
+        Farm::BuildItemPanel(screen->transform(), {shape.panelWidth, shape.cell, shape.rowSpacing});
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 
     // The drag manager comes first on the object, so the pieces are in the panel before the

@@ -238,4 +238,21 @@ TEST(Routines, ConditionsThatOwnTheirCapturesAreDestroyedOnce) {
     EXPECT_EQ(Counted::live, 0);
 }
 
+// An awaiter owns its condition: never awaited, copied, or both, it frees what it holds once.
+TEST(Routines, AWaitThatIsCopiedOrNeverAwaitedFreesItsConditionOnce) {
+    {
+        WaitUntil never([c = Counted()] { return true; });
+        WaitUntil copy = never;
+        EXPECT_TRUE(copy.await_ready());
+        EXPECT_TRUE(never.await_ready());
+        WaitWhile(([c = Counted()] { return false; }));
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
+
+TEST(WorldDeathTest, CurrentWithoutAWorldIsAClearFatalError) {
+    ASSERT_FALSE(World::exists());
+    EXPECT_DEATH(World::current(), "there is no world");
+}
+
 }  // namespace

@@ -296,6 +296,33 @@ TEST_F(PrefsStoreTest, RenameFailureKeepsThePreviousData) {
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot rename"));
 }
 
+TEST_F(PrefsStoreTest, AFailingSaveIsLoggedOnceUntilASaveWorks) {
+    const auto cannotSave = [this] {
+        std::size_t n = 0;
+        for (const auto& line : log_.lines())
+            n += line.text.find("PlayerPrefs: cannot save") != std::string::npos;
+        return n;
+    };
+    WriteText(dir_ / "plain", "x");
+    PrefsStore store(dir_ / "plain" / "prefs");
+    for (int frame = 0; frame < 5; ++frame) {
+        store.SetInt("coins", frame);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(cannotSave(), 1u);
+    EXPECT_EQ(store.GetInt("coins"), 4);
+
+    std::filesystem::remove(dir_ / "plain");
+    EXPECT_TRUE(store.Save());
+    // A new failure after a save that worked is news again.
+    std::filesystem::create_directory(dir_ / "plain" / "prefs" / "prefs.json.tmp");
+    WriteText(dir_ / "plain" / "prefs" / "prefs.json.tmp" / "keep", "x");
+    store.SetInt("coins", 9);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(cannotSave(), 2u);
+}
+
 TEST_F(PrefsStoreTest, FolderUnderARegularFileFailsEvenForRoot) {
     WriteText(dir_ / "plain", "x");
     PrefsStore store;

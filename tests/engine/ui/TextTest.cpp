@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "TestWorld.h"
 #include "UiTestScene.h"
@@ -140,6 +141,77 @@ TEST_F(Texts, RightToLeftLinesAreReorderedForDrawing) {
     ASSERT_EQ(text->layout().lines.size(), 1u);
     EXPECT_EQ(text->layout().lines[0].text, TextShaper::ToVisual(hebrew, TextDirection::Auto));
     EXPECT_NE(text->layout().lines[0].text, hebrew);
+}
+
+TEST_F(Texts, TextInDrawingOrderIsDrawnAsGiven) {
+    // Already reversed, with a bracket that a reorder would mirror and a line too long for the box.
+    const std::string visual = "(\u05DD\u05D5\u05DC\u05E9 abc\nxyz";
+    Text* text = MakeText(visual, {0, 0, 40, 200});
+    text->visualOrder = true;
+    ASSERT_EQ(text->layout().lines.size(), 2u);
+    EXPECT_EQ(text->layout().lines[0].text, "(\u05DD\u05D5\u05DC\u05E9 abc");
+    EXPECT_EQ(text->layout().lines[1].text, "xyz");
+    // The same text in reading order is wrapped at the width and reordered.
+    text->visualOrder = false;
+    EXPECT_GT(text->layout().lines.size(), 2u);
+    EXPECT_NE(text->layout().lines[0].text.substr(0, 1), "(");
+}
+
+TEST_F(Texts, RichTextTagsAreDrawnNotShown) {
+    UiRuntime::Install(w.world());
+    Text* text =
+        MakeText("a <b>big</b> <color=#ff000080>red</color> <size=40>cow</size> <x>", {0, 0, 900, 100});
+    text->color = {0, 0, 1, 0.5f};
+    w.Step();
+    ASSERT_EQ(text->layout().lines.size(), 1u);
+    EXPECT_EQ(text->layout().lines[0].text, "a big red cow <x>");  // an unknown tag stays text
+    const DrawList list = BuildDrawList();
+    struct Expected {
+        std::string text;
+        FontStyle style;
+        int size;
+        Color color;
+    };
+    const Color blue{0, 0, 1, 0.5f};
+    const std::vector<Expected> runs = {
+        {"a ", FontStyle::Regular, 24, blue},
+        {"big", FontStyle::Bold, 24, blue},
+        {" ", FontStyle::Regular, 24, blue},
+        {"red", FontStyle::Regular, 24, {1, 0, 0, 128 / 255.0f * 0.5f}},
+        {" ", FontStyle::Regular, 24, blue},
+        {"cow", FontStyle::Regular, 40, blue},
+        {" <x>", FontStyle::Regular, 24, blue},
+    };
+    ASSERT_EQ(list.items.size(), runs.size());
+    float x = list.items[0].text.lines[0].topLeft.x;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].text);
+        const DrawItem& item = list.items[i];
+        ASSERT_EQ(item.text.lines.size(), 1u);
+        EXPECT_EQ(item.text.lines[0].text, runs[i].text);
+        EXPECT_EQ(item.text.style, runs[i].style);
+        EXPECT_EQ(item.text.fontSize, runs[i].size);
+        EXPECT_NEAR(item.color.a, runs[i].color.a, 1e-4);
+        EXPECT_EQ(item.color.r, runs[i].color.r);
+        // Runs follow each other along the line.
+        EXPECT_FLOAT_EQ(item.text.lines[0].topLeft.x, x);
+        x += item.text.lines[0].width;
+    }
+    // The larger word sits on the same baseline, so the smaller ones drop below its top.
+    EXPECT_LT(list.items[0].text.lines[0].topLeft.y, list.items[5].text.lines[0].topLeft.y);
+}
+
+TEST_F(Texts, RichTextInRightToLeftLinesKeepsItsStyleAfterTheReorder) {
+    UiRuntime::Install(w.world());
+    // "shalom <b>olam</b>": the bold word moves to the left when the line is reversed.
+    MakeText("\u05E9\u05DC\u05D5\u05DD <b>\u05E2\u05D5\u05DC\u05DD</b>", {0, 0, 900, 100});
+    w.Step();
+    const DrawList list = BuildDrawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[0].text.lines[0].text, "\u05DD\u05DC\u05D5\u05E2");
+    EXPECT_EQ(list.items[0].text.style, FontStyle::Bold);
+    EXPECT_EQ(list.items[1].text.lines[0].text, " \u05DD\u05D5\u05DC\u05E9");
+    EXPECT_EQ(list.items[1].text.style, FontStyle::Regular);
 }
 
 TEST_F(Texts, AFitterSizesTheRectangleAndTheDrawListCarriesTheLines) {

@@ -329,6 +329,31 @@ TEST_F(RendererTest, VectorArtIsRasterizedAtItsDrawnSizeAndReused) {
     EXPECT_EQ(renderer.vectorArt().rasterizations(), 2) << "back at 40 x 20";
 }
 
+TEST_F(RendererTest, PicturesNoLongerShownLetGoOfTheirMemory) {
+    const ui::DrawItem art = SpriteItem(VectorSprite(FixturePath("halves.svg")), {10, 10, 40, 20});
+    const Renderer& renderer = screen_->renderer();
+    Draw(art);
+    EXPECT_EQ(renderer.textures().size(), 1u);
+    EXPECT_EQ(renderer.svg().cachedPictures(), 1u);
+    // Still in the rasterizer's cache, but not shown for longer than a texture is kept.
+    for (long frame = 0; frame <= TextureCache::kKeepFrames; ++frame) Draw(ui::DrawList{});
+    EXPECT_EQ(renderer.textures().size(), 0u);
+    EXPECT_EQ(renderer.svg().cachedPictures(), 1u);
+
+    // A scene goes: what the next frame does not show is forgotten after it, what it shows is kept.
+    const ui::DrawItem other = SpriteItem(VectorSprite(FixturePath("cartoon.svg")), {10, 10, 30, 30});
+    Draw(ui::DrawList{{art, other}});
+    screen_->ForgetUnshownPictures();
+    Draw(other);
+    EXPECT_EQ(renderer.svg().cachedPictures(), 0u);
+    EXPECT_EQ(renderer.textures().size(), 1u);
+    const long rasterizations = renderer.vectorArt().rasterizations();
+    Draw(other);
+    EXPECT_EQ(renderer.vectorArt().rasterizations(), rasterizations) << "the shown raster was kept";
+    Draw(art);
+    EXPECT_EQ(renderer.vectorArt().rasterizations(), rasterizations + 1) << "the other was forgotten";
+}
+
 TEST_F(RendererTest, MissingArtDrawsNothingAndIsReportedOnce) {
     ui::DrawItem missingSvg = SpriteItem(VectorSprite("/nonexistent/chick.svg"), {10, 10, 20, 20});
     ui::DrawItem emptySprite = SpriteItem(BitmapSprite(nullptr, "empty"), {40, 10, 20, 20});

@@ -173,17 +173,51 @@ TEST_F(SdlEventPumpTest, ClosingTheWindowOrQuittingRequestsQuit) {
     }
 }
 
-TEST_F(SdlEventPumpTest, FocusAndMinimizingReachComponentsAsApplicationNotices) {
+TEST_F(SdlEventPumpTest, LosingFocusOrMinimizingPausesUntilBothAreBack) {
     farmtest::TestWorld w;
     auto* recorder = GameObject::Create("recorder")->AddComponent<NoticeRecorder>();
     w.Step();
     Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(Handle(Window(SDL_WINDOWEVENT_MINIMIZED)), Action::Hidden);
+    EXPECT_EQ(Handle(Window(SDL_WINDOWEVENT_RESTORED)), Action::Shown);
+    EXPECT_THAT(recorder->notices, ElementsAre("blur", "pause")) << "still without focus";
+    Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_THAT(recorder->notices, ElementsAre("blur", "pause", "resume", "focus"));
+
+    recorder->notices.clear();
     Handle(Window(SDL_WINDOWEVENT_MINIMIZED));
     Handle(Window(SDL_WINDOWEVENT_MINIMIZED));
     Handle(Window(SDL_WINDOWEVENT_RESTORED));
     Handle(Window(SDL_WINDOWEVENT_RESTORED));  // not minimized: nothing to resume
-    Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
-    EXPECT_THAT(recorder->notices, ElementsAre("blur", "pause", "resume", "focus"));
+    EXPECT_THAT(recorder->notices, ElementsAre("pause", "resume"));
+}
+
+TEST_F(SdlEventPumpTest, TheWindowIsToldWhenItIsHiddenShownOrUncovered) {
+    EXPECT_EQ(Handle(Window(SDL_WINDOWEVENT_HIDDEN)), Action::Hidden);
+    EXPECT_EQ(Handle(Window(SDL_WINDOWEVENT_SHOWN)), Action::Shown);
+    EXPECT_EQ(Handle(Window(SDL_WINDOWEVENT_EXPOSED)), Action::Exposed);
+    EXPECT_EQ(Handle(Window(SDL_WINDOWEVENT_SIZE_CHANGED)), Action::Resized);
+}
+
+TEST_F(SdlEventPumpTest, HeldPointersAndInputSinceTheLastLookAreKnown) {
+    EXPECT_FALSE(pump_.TakeInputSeen());
+    Handle(MouseMotion(5, 5));
+    EXPECT_TRUE(pump_.TakeInputSeen());
+    EXPECT_FALSE(pump_.TakeInputSeen()) << "taken";
+    EXPECT_FALSE(pump_.pointerHeld());
+    Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5));
+    EXPECT_TRUE(pump_.pointerHeld());
+    Handle(MouseButton(SDL_MOUSEBUTTONUP, 5, 5));
+    EXPECT_FALSE(pump_.pointerHeld());
+    Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    EXPECT_TRUE(pump_.pointerHeld());
+    Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    EXPECT_FALSE(pump_.pointerHeld());
+    Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+    pump_.TakeInputSeen();
+    Handle(Window(SDL_WINDOWEVENT_EXPOSED));
+    EXPECT_FALSE(pump_.TakeInputSeen()) << "window events are no input";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/services/LogCapture.h"
 #include "engine/video/VideoBackend.h"
+#include "engine/video/WindowBackend.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,25 @@ TEST(WindowBackendTest, OffscreenNeedsNoDisplay) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->size().width, 64);
     EXPECT_EQ(screen->size().height, 32);
+}
+
+TEST(WindowBackendTest, MesasProcessorDriversAreToldFromGpus) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-9-amd64)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glRenderer);
+        EXPECT_EQ(IsSoftwareGl(c.glRenderer), c.software);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "PuzzleWorld.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/WindowManager.h"
+#include "drag/ZoneHint.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "game/GameProgressBar.h"
@@ -66,6 +67,19 @@ TEST_F(PuzzleGame, APieceDroppedInItsHoleFitsAndGoesWithItsHole) {
     EXPECT_EQ(p.Clips(), (std::vector<std::string>{PuzzleDragDropItem::PICK_UP_SOUND,
                                                    PuzzleDragDropItem::SUCCESS_SOUND}));
     EXPECT_EQ(p.PiecesOnOffer().size(), 2u);
+}
+
+TEST_F(PuzzleGame, TappingAHoleWigglesItsPieceInThePanel) {
+    PuzzleDragDropItem* piece = p.PiecesOnOffer().back();
+    RiloCore::DropZone* hole = p.HoleOf(*piece);
+    const float x = piece->transform()->position().x;
+    p.w.trace().Clear();
+    p.finger.Tap(PuzzleWorld::Centre(*hole).x, PuzzleWorld::Centre(*hole).y);
+    p.w.Step(4);
+    EXPECT_GT(piece->transform()->position().x, x + 5);
+    EXPECT_EQ(p.Clips(), std::vector<std::string>{RiloCore::ZoneHint::SOUND});
+    p.w.Advance(1);
+    EXPECT_NEAR(piece->transform()->position().x, x, 0.01);
 }
 
 TEST_F(PuzzleGame, AWrongDropSoundsWrongAndSendsThePieceBackToItsBubble) {

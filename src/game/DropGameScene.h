@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+struct Sprite;
+class Transform;
+namespace ui {
+class Image;
+}
+}  // namespace engine
+
+namespace RiloCore {
+class DragItemsPanel;
+}
+
+namespace Farm {
+
+// Building blocks of the drag games' scenes, in reference units of the shell's canvas.
+
+// The built-in sprite, or null with a logged error.
+std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path);
+// Centred on its parent's centre, moved by position.
+engine::GameObject* CreateCentred(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                  engine::Vector2 position = {});
+// A picture that takes no pointer hits.
+engine::ui::Image* AddPicture(engine::GameObject* object, const std::string& path);
+
+// The item panel at the bottom centre of the screen: the strip of "Art/Shell/panel_background" with
+// a row whose layout lays the items out once a group is shown. Items belong under Row().
+struct ItemPanelShape {
+    float width;
+    float cell;  // one item's place in the row
+    float spacing;
+};
+constexpr float ITEM_PANEL_HEIGHT = 244;
+constexpr float ITEM_PANEL_MARGIN = 8;
+RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPanelShape& shape);
+
+}  // namespace Farm
