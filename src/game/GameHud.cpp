@@ -213,8 +213,8 @@ GameHud BuildGameHud(engine::Transform* screen) {
     return hud;
 }
 
-RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height, float rowHeight,
-                                         float spacing, float margin) {
+RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
+                                         float rowHeight, float spacing, float margin) {
     GameObject* object = CreateRect("ItemPanel", screen, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, margin});
     auto* background = object->AddComponent<engine::ui::Image>();
     background->sprite = engine::Resources::Load<engine::Sprite>("Art/Shell/panel_background");

@@ -36,7 +36,7 @@ GameHud BuildGameHud(engine::Transform* screen);
 // The strip of a drag game's items along the bottom of its screen: the panel background, width
 // wide and height high, margin above the bottom, holding a row of the given height whose items
 // stand spacing apart. Build it after the playfield and before the HUD.
-RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height, float rowHeight,
-                                         float spacing, float margin = 8);
+RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
+                                         float rowHeight, float spacing, float margin = 8);
 
 }  // namespace Farm

@@ -29,8 +29,9 @@ void EndGameCoopManager::Awake() {
     _dragActionManager = GetComponent<EndGameCoopDragActionManager>();
     _walkersManager = GetComponent<EndGameCoopWalkersManager>();
     if (!_dragActionManager || !_walkersManager) {
-        engine::Log::Error("EndGameCoopManager [" + name() +
-                           "] needs an EndGameCoopDragActionManager and an EndGameCoopWalkersManager beside it");
+        engine::Log::Error(
+            "EndGameCoopManager [" + name() +
+            "] needs an EndGameCoopDragActionManager and an EndGameCoopWalkersManager beside it");
         return;
     }
     const engine::Ref<EndGameCoopManager> self(this);

@@ -15,7 +15,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void EndGameCoopMud::SetSteps(engine::GameObject* step1, engine::GameObject* step2, engine::GameObject* step3) {
+void EndGameCoopMud::SetSteps(engine::GameObject* step1, engine::GameObject* step2,
+                              engine::GameObject* step3) {
     _step1 = step1;
     _step2 = step2;
     _step3 = step3;
@@ -36,7 +37,8 @@ engine::Routine EndGameCoopMud::AnimateInternal() {
     SetActive(_step3, false);
 }
 
-void EndGameCoopLog::SetParts(engine::GameObject* fullLog, engine::GameObject* half1, engine::GameObject* half2) {
+void EndGameCoopLog::SetParts(engine::GameObject* fullLog, engine::GameObject* half1,
+                              engine::GameObject* half2) {
     _fullLog = fullLog;
     _SplitLog1 = half1;
     _SplitLog2 = half2;

@@ -9,14 +9,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Transform.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
@@ -147,7 +145,8 @@ engine::ParticleSettings Flying(float rate, engine::ParticleSettings::Range size
 }
 
 void BuildLand(Transform* content) {
-    auto* deep = Place("Grass", content, {6000, 3000}, {0, kFarmArtBottom - 1500 + 2})->AddComponent<engine::ui::Image>();
+    auto* deep = Place("Grass", content, {6000, 3000}, {0, kFarmArtBottom - 1500 + 2})
+                     ->AddComponent<engine::ui::Image>();
     deep->color = kGrassShade;
     deep->raycastTarget = false;
     Picture("Farm", content, "farm", kFarmArt, {0, kFarmArtBottom + kFarmArt.y / 2});
@@ -163,8 +162,8 @@ std::vector<GameObject*> BuildHideouts(Transform* content) {
         chick->SetName("Hidden chick " + std::to_string(i));
         // Its head shows over the cover once it is out.
         const float coverTop = hideout.place.y + hideout.coverSize.y - kCoverSink;
-        chick->rectTransform()->anchoredPosition = {hideout.place.x,
-                                                    coverTop - kChickHidden * Farm::ChickCharacter::SIZE * hideout.chickScale};
+        chick->rectTransform()->anchoredPosition = {
+            hideout.place.x, coverTop - kChickHidden * Farm::ChickCharacter::SIZE * hideout.chickScale};
         chick->transform()->SetLocalScale({hideout.chickScale, hideout.chickScale, 1});
         chick->SetActive(false);
         chicks.push_back(chick);
@@ -254,7 +253,8 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row) {
     digging->AddState("Rest");
     digging->AddState(EndGameCoopShovel::STATE, 0.7f, true)
         .Rotation("", {{0, 0}, {0.3f, -28}, {0.5f, -10}, {0.7f, 0}})
-        .Position("", {{0, {0, -150, 0}}, {0.3f, {0, -190, 0}}, {0.5f, {-10, -140, 0}}, {0.7f, {0, -150, 0}}});
+        .Position("",
+                  {{0, {0, -150, 0}}, {0.3f, {0, -190, 0}}, {0.5f, {-10, -140, 0}}, {0.7f, {0, -150, 0}}});
     shovel->SetAnimator(AddToolPicture(shovel->gameObject(), "shovel", kShovel, {0.5f, 0}, digging));
     shovel->SetImages(nullptr, shovel->animator()->gameObject());
     shovel->SetParticleSystem(AddParticles(shovel->transform(), "dirt", {0, -150}, Flying(24, {18, 34})));
@@ -275,7 +275,8 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row) {
     auto* hammer = CreateTool<EndGameCoopHammer>(row, kRamp.name, kHammer);
     auto hammering = std::make_shared<engine::AnimatorController>();
     hammering->AddState("Rest");
-    hammering->AddState(EndGameCoopHammer::STATE, 0.4f, true).Rotation("", {{0, 0}, {0.2f, 35}, {0.32f, -8}, {0.4f, 0}});
+    hammering->AddState(EndGameCoopHammer::STATE, 0.4f, true)
+        .Rotation("", {{0, 0}, {0.2f, 35}, {0.32f, -8}, {0.4f, 0}});
     // It swings about the end of its handle.
     hammer->SetAnimator(AddToolPicture(hammer->gameObject(), "hammer", kHammer, {0.9f, 0.2f}, hammering));
     hammer->SetImages(nullptr, hammer->animator()->gameObject());
@@ -285,10 +286,11 @@ std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row) {
 }
 
 std::shared_ptr<const engine::ObjectTemplate> WalkerTemplate() {
-    return std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{"Chick", true, [](GameObject& root) {
-                                                                               Farm::ChickCharacter::Build(root);
-                                                                               root.AddComponent<Farm::Walker>();
-                                                                           }});
+    return std::make_shared<engine::ObjectTemplate>(
+        engine::ObjectTemplate{"Chick", true, [](GameObject& root) {
+                                   Farm::ChickCharacter::Build(root);
+                                   root.AddComponent<Farm::Walker>();
+                               }});
 }
 
 Transform* BuildPath(Transform* content, const std::string& name, const std::vector<float>& xs) {
@@ -320,7 +322,8 @@ void BuildEndGameCoop(bool autoplay) {
 
     RiloCore::DragItemsPanel* panel =
         Farm::BuildItemPanel(screen->transform(), shape.panelWidth, kPanelHeight, kRowHeight, kRowSpacing);
-    const std::vector<RiloCore::GroupedDragItemBase*> tools = BuildTools(panel->horizontalLayoutGroup()->transform());
+    const std::vector<RiloCore::GroupedDragItemBase*> tools =
+        BuildTools(panel->horizontalLayoutGroup()->transform());
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
     GameObject* cover = Farm::CreateFullScreen("Cover", screen->transform());
     cover->AddComponent<engine::ui::Image>()->color = kCover;

@@ -29,7 +29,8 @@ void EndGameCoopWalkersManager::Init(int extraWalkers, std::function<void()> onW
         engine::GameObject* copy = engine::Instantiate(*_walkerTemplate, parent);
         copy->transform()->SetLocalScale(first->transform()->localScale());
         if (_walkersSpawnArea)
-            copy->transform()->SetPosition(RiloCore::ExtensionFunctions::GetRandomPointInside(*_walkersSpawnArea));
+            copy->transform()->SetPosition(
+                RiloCore::ExtensionFunctions::GetRandomPointInside(*_walkersSpawnArea));
         copy->transform()->SetRotation(0);
         if (auto* walker = copy->GetComponent<Farm::Walker>()) _walkers.emplace_back(walker);
     }

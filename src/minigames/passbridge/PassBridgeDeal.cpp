@@ -34,7 +34,8 @@ bool SharesADesign(const std::string& id, const std::vector<std::string>& used) 
 
 // Takes a zone of the kind and its plank out of the pools; false when there is none.
 bool FillGap(BridgePartType type, BridgeSide side, int bridge, const std::vector<DealPart>& zones,
-             const std::vector<DealPart>& planks, Pools& pools, std::vector<std::string>& used, PlankDeal& deal) {
+             const std::vector<DealPart>& planks, Pools& pools, std::vector<std::string>& used,
+             PlankDeal& deal) {
     std::vector<int>& zonePool = pools.zones[Kind(type)];
     std::vector<int>& plankPool = pools.planks[Kind(type)];
     for (auto zone = zonePool.begin(); zone != zonePool.end(); ++zone) {

@@ -7,8 +7,8 @@
 #include "drag/DropZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/Image.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace PassBridge {
 

@@ -27,7 +27,8 @@ void PassBridgeManager::Awake() {
     _dragDropManager = GetComponent<PassBridgeDragDropManager>();
     _walkersManager = GetComponent<Farm::WalkersManager>();
     if (!_dragDropManager || !_walkersManager) {
-        engine::Log::Error("PassBridgeManager [" + name() + "] needs a PassBridgeDragDropManager and a "
+        engine::Log::Error("PassBridgeManager [" + name() +
+                           "] needs a PassBridgeDragDropManager and a "
                            "WalkersManager beside it");
         return;
     }
@@ -63,7 +64,8 @@ void PassBridgeManager::CrossBridge(int group) {
         if (!self) return;  // the scene was left meanwhile
         if (self->_movingBackground) {
             self->_movingBackground->StopMovingInDirection();
-            self->_movingBackground->MoveToPosition(group + 1, static_cast<float>(self->GetGroupTransitionDuration()));
+            self->_movingBackground->MoveToPosition(group + 1,
+                                                    static_cast<float>(self->GetGroupTransitionDuration()));
         }
         if (self->_dragDropManager) self->_dragDropManager->ShowForGroup(group + 1);
         RiloCore::Utils::SetTimer(self.get(), self->GetGroupTransitionDuration(),

@@ -11,10 +11,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Transform.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -107,7 +106,6 @@ std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
     return sprite;
 }
 
-
 // A rectangle centred on its parent's centre, moved by position.
 GameObject* Place(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
     GameObject* object = GameObject::CreateUI(name, parent);
@@ -132,14 +130,14 @@ void Colour(const std::string& name, Transform* parent, engine::Color colour, fl
     image->raycastTarget = false;
 }
 
-
 // The land from the left bank before the first bridge to the land after the last, in plain colour
 // below the art.
 void BuildLand(Transform* landscape) {
     const float artBottom = kArtTop - kStretchArt.y;
     const float artCentreY = kArtTop - kStretchArt.y / 2;
     Colour("DeepGrass", landscape, kGrassShade, -4000, kWalkOffX + 1100, artBottom + 2, kDeepBottom);
-    for (float x : {-3500.0f, -2500.0f, -1500.0f, kBridges * kStretch - 500, kBridges * kStretch + 500, kBridges * kStretch + 1500})
+    for (float x : {-3500.0f, -2500.0f, -1500.0f, kBridges * kStretch - 500, kBridges * kStretch + 500,
+                    kBridges * kStretch + 1500})
         Picture("Bank", landscape, "bank", kBankArt, {x, artCentreY});
     for (int g = 0; g < kBridges; ++g) {
         const float x = g * kStretch;
@@ -223,7 +221,8 @@ std::vector<Farm::Walker*> BuildTroop(Transform* landscape) {
         GameObject* chick = Farm::ChickCharacter::Create(troop->transform());
         if (!chick) return {};
         chick->SetName("Chick " + std::to_string(i));
-        chick->rectTransform()->anchoredPosition = {kChickStartX - kChickSpacing * i, kPathY + kChickDepth[i]};
+        chick->rectTransform()->anchoredPosition = {kChickStartX - kChickSpacing * i,
+                                                    kPathY + kChickDepth[i]};
         chick->transform()->SetLocalScale({kChickScale, kChickScale, 1});
         chicks[i] = chick;
     }
@@ -236,7 +235,8 @@ std::vector<engine::RectTransform*> BuildTargets(Transform* landscape, const Sha
     std::vector<engine::RectTransform*> targets;
     for (int g = 0; g < kBridges; ++g)
         targets.push_back(
-            Place("Target " + std::to_string(g), landscape, shape.view, {g * kStretch, shape.viewY})->rectTransform());
+            Place("Target " + std::to_string(g), landscape, shape.view, {g * kStretch, shape.viewY})
+                ->rectTransform());
     return targets;
 }
 

@@ -35,7 +35,8 @@ class EndGameCoopScene : public ::testing::Test {
     bool ToolsOnScreen() const {
         for (const auto& tool : manager->dragActionManager()->items()) {
             const engine::Vector2 at = TroopWorld::Centre(*tool);
-            if (!tool->gameObject()->activeInHierarchy() || at.y < 0 || at.y > engine::Screen::height()) return false;
+            if (!tool->gameObject()->activeInHierarchy() || at.y < 0 || at.y > engine::Screen::height())
+                return false;
         }
         return true;
     }
@@ -93,7 +94,8 @@ TEST_F(EndGameCoopScene, ToolsClearTheWayForTheThirdStarAndAChickPopsUpForEachAr
     ASSERT_NE(engine::GameObject::Find("SplitLog1"), nullptr);
     EXPECT_NE(engine::GameObject::Find("Fixed"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Broken"), nullptr);
-    for (const auto& tool : manager->dragActionManager()->items()) EXPECT_FALSE(tool->gameObject()->activeSelf());
+    for (const auto& tool : manager->dragActionManager()->items())
+        EXPECT_FALSE(tool->gameObject()->activeSelf());
 
     auto* peeking = t.Find<EndGameCoop::EndGameCoopPeekingChicks>();
     ASSERT_NE(peeking, nullptr);

@@ -41,8 +41,8 @@ std::string Design(const std::string& id) {
 
 // Every bridge: A, B, B, A from left to right, four designs none inside another, each gap with the
 // plank of its ID, no zone or plank twice.
-void ExpectGoodDeal(const PlankDeal& deal, const std::vector<DealPart>& zones, const std::vector<DealPart>& planks,
-                    int bridges) {
+void ExpectGoodDeal(const PlankDeal& deal, const std::vector<DealPart>& zones,
+                    const std::vector<DealPart>& planks, int bridges) {
     ASSERT_EQ(deal.gaps.size(), static_cast<size_t>(4 * bridges));
     std::set<int> zonesUsed, planksUsed;
     for (int bridge = 0; bridge < bridges; ++bridge) {
@@ -59,7 +59,8 @@ void ExpectGoodDeal(const PlankDeal& deal, const std::vector<DealPart>& zones, c
         }
         for (const std::string& a : designs)
             for (const std::string& b : designs)
-                if (&a != &b) EXPECT_EQ(a.find(b), std::string::npos) << a << " and " << b << " on one bridge";
+                if (&a != &b)
+                    EXPECT_EQ(a.find(b), std::string::npos) << a << " and " << b << " on one bridge";
     }
 }
 
@@ -102,7 +103,8 @@ TEST(PlankDeal, RefusesWhatCannotBeDealt) {
     const Case cases[] = {
         {"too few designs for a bridge", three, three, 1},
         {"a gap without its plank", Parts({"red", "blue", "green", "pink"}), missingPlank, 1},
-        {"a design inside another", Parts({"red", "redwood", "green"}), Parts({"red", "redwood", "green"}), 1},
+        {"a design inside another", Parts({"red", "redwood", "green"}), Parts({"red", "redwood", "green"}),
+         1},
         {"three bridges from two bridges' planks", Parts({"red", "blue", "green", "pink"}),
          Parts({"red", "blue", "green", "pink"}), 3},
     };
@@ -110,7 +112,8 @@ TEST(PlankDeal, RefusesWhatCannotBeDealt) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(PassBridge::DealPlanks(c.zones, c.planks, c.bridges).has_value());
     }
-    const auto deal = PassBridge::DealPlanks(Parts({"red", "blue", "green", "pink"}), Parts({"red", "blue", "green", "pink"}), 1);
+    const auto deal = PassBridge::DealPlanks(Parts({"red", "blue", "green", "pink"}),
+                                             Parts({"red", "blue", "green", "pink"}), 1);
     ASSERT_TRUE(deal.has_value());
 }
 
@@ -127,7 +130,8 @@ class Deal : public ::testing::Test {
         std::vector<RiloCore::ZoneBase*> zones;
         std::vector<RiloCore::GroupedDragItemBase*> planks;
         for (const DealPart& part : Parts(kDesigns)) {
-            engine::GameObject* zoneObject = engine::GameObject::CreateUI("Gap " + part.id, root->transform());
+            engine::GameObject* zoneObject =
+                engine::GameObject::CreateUI("Gap " + part.id, root->transform());
             engine::GameObject* picture = engine::GameObject::CreateUI("Picture", zoneObject->transform());
             picture->AddComponent<engine::ui::Image>();
             auto* zone = zoneObject->AddComponent<PassBridge::PassBridgeDropZone>();
@@ -143,7 +147,8 @@ class Deal : public ::testing::Test {
             plank->SetType(part.type);
             planks.push_back(plank);
         }
-        manager = engine::GameObject::Create("Manager")->AddComponent<PassBridge::PassBridgeDragDropManager>();
+        manager =
+            engine::GameObject::Create("Manager")->AddComponent<PassBridge::PassBridgeDragDropManager>();
         manager->SetZones(zones);
         manager->SetItems(planks);
         manager->SetBridges(bridges);
@@ -165,7 +170,8 @@ TEST_F(Deal, EveryBridgeGetsItsFourPlanksForEverySeed) {
         for (int g = 0; g < 3; ++g) {
             std::vector<PassBridge::PassBridgeDropZone*> gaps;
             for (int c = 0; c < bridges[g]->childCount(); ++c)
-                gaps.push_back(bridges[g]->GetChild(c)->gameObject()->GetComponent<PassBridge::PassBridgeDropZone>());
+                gaps.push_back(
+                    bridges[g]->GetChild(c)->gameObject()->GetComponent<PassBridge::PassBridgeDropZone>());
             ASSERT_EQ(gaps.size(), 4u);
             std::sort(gaps.begin(), gaps.end(), [](auto* a, auto* b) {
                 return a->rectTransform()->anchoredPosition.x < b->rectTransform()->anchoredPosition.x;
@@ -176,13 +182,15 @@ TEST_F(Deal, EveryBridgeGetsItsFourPlanksForEverySeed) {
                 EXPECT_EQ(gaps[i]->MyType(), (i == 0 || i == 3) ? BridgePartType::A : BridgePartType::B);
                 EXPECT_EQ(gaps[i]->Group(), g);
                 EXPECT_EQ(plankGroups[gaps[i]->ID()], g) << "the plank of " << gaps[i]->ID();
-                EXPECT_EQ(gaps[i]->image()->transform()->localScale().x < 0, right) << "mirrored on the right";
+                EXPECT_EQ(gaps[i]->image()->transform()->localScale().x < 0, right)
+                    << "mirrored on the right";
                 designs.insert(Design(gaps[i]->ID()));
             }
             EXPECT_EQ(designs.size(), 4u);
         }
         size_t unused = 0;
-        for (const auto& [id, group] : plankGroups) unused += group == RiloCore::DragManagerBase::NOT_USED_GROUP;
+        for (const auto& [id, group] : plankGroups)
+            unused += group == RiloCore::DragManagerBase::NOT_USED_GROUP;
         EXPECT_EQ(unused, 4u);
         EXPECT_EQ(world->logs().Count(engine::LogLevel::Error), 0u);
     }

@@ -42,7 +42,8 @@ class PassBridgeGame : public ::testing::Test {
         std::vector<PassBridgeDragDropItem*> offered;
         for (const auto& item : planks()->items()) {
             auto* plank = dynamic_cast<PassBridgeDragDropItem*>(item.get());
-            if (plank && plank->gameObject()->activeInHierarchy() && !plank->InsideDropZone()) offered.push_back(plank);
+            if (plank && plank->gameObject()->activeInHierarchy() && !plank->InsideDropZone())
+                offered.push_back(plank);
         }
         return offered;
     }
@@ -91,7 +92,8 @@ TEST_F(PassBridgeGame, ABridgeMendedDuringTheWalkInStillSendsTheTroopAcrossAndSh
     // Still walking in when the troop is told to cross (a second after the last plank).
     t.w.Advance(1.1);
     ASSERT_TRUE(troop()->IsWalking());
-    EXPECT_EQ(t.w.trace().Filter("sound_stop").size(), 0u) << "the patter goes on from the walk-in into the crossing";
+    EXPECT_EQ(t.w.trace().Filter("sound_stop").size(), 0u)
+        << "the patter goes on from the walk-in into the crossing";
 
     // The gaps gave way to mended planks on the bridge.
     engine::GameObject* bridge = engine::GameObject::Find("Bridge 0");

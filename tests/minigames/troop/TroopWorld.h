@@ -108,7 +108,8 @@ class TroopWorld {
     }
     size_t CountSoundEvent(const std::string& name) {
         size_t count = 0;
-        for (const engine::Json& event : w.trace().Filter("sound_event")) count += event["name"].AsString() == name;
+        for (const engine::Json& event : w.trace().Filter("sound_event"))
+            count += event["name"].AsString() == name;
         return count;
     }
     std::vector<int64_t> Stars() {
