@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core fonts-comic-neue fonts-vlgothic
   espeak-ng sox python3
+  appstream
 )
 
 missing=()

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace farm {
 
@@ -10,7 +8,5 @@ namespace farm {
 void RegisterScenes(bool autoplay);
 // The scene a run starts at when none is named.
 std::string FirstSceneName();
-// Folders whose files are the resources: the authored assets and those the build generates.
-std::vector<std::filesystem::path> AssetRoots();
 
 }  // namespace farm

@@ -1,5 +1,6 @@
 #include "LocalizationCheck.h"
 
+#include "AssetRoots.h"
 #include "GameScenes.h"
 #include "core/Country_SupportedLanguages.h"
 #include "core/LocalizationValidator.h"

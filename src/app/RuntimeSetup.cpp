@@ -1,5 +1,6 @@
 #include "RuntimeSetup.h"
 
+#include "AssetRoots.h"
 #include "GameScenes.h"
 #include "core/WindowTemplates.h"
 #include "engine/audio/AudioClipLoader.h"

@@ -149,33 +149,37 @@ engine::Routine DragGameAutoPlayer::PlayDrop(DragDropItem& item, const DragDropM
 
 engine::Routine DragGameAutoPlayer::PlayTool(DragActionItemBase& tool, const DragActionManagerBase& manager) {
     const engine::Ref<DragActionItemBase> held(&tool);
-    std::vector<ActionZoneBase*> route;
-    std::vector<ActionZoneBase*> detours;
+    std::vector<engine::Ref<ActionZoneBase>> route;
+    std::vector<ActionZoneBase*> others;
     for (ActionZoneBase* area : ActiveAreas(manager)) {
-        const bool open = area->ID() == tool.ID() && !area->ActionDone();
-        (open ? route : detours).push_back(area);
+        if (area->ID() == tool.ID() && !area->ActionDone()) {
+            route.emplace_back(area);
+        } else {
+            others.push_back(area);
+        }
     }
     if (route.empty()) co_return;
     for (size_t i = route.size(); i > 1; --i)
         std::swap(route[i - 1], route[RandomIndex(static_cast<int>(i))]);
-    if (!detours.empty() && RandomChance(DETOUR_CHANCE))
-        route.insert(route.begin(), detours[RandomIndex(static_cast<int>(detours.size()))]);
+    // Now and then over an area that is done or not the tool's first, where nothing happens.
+    engine::Ref<ActionZoneBase> detour;
+    if (!others.empty() && RandomChance(DETOUR_CHANCE))
+        detour = others[RandomIndex(static_cast<int>(others.size()))];
 
     engine::Vector2 offset;
     co_await PickUp(tool, &offset);
-    for (const engine::Ref<ActionZoneBase>& area :
-         std::vector<engine::Ref<ActionZoneBase>>(route.begin(), route.end())) {
+    if (detour) {
+        co_await MoveTo(ContactCentreOf(*detour, detour->collider()) - offset, TOOL_SPEED);
+        co_await Think(0.2f, 0.4f);
+    }
+    for (const engine::Ref<ActionZoneBase>& area : route) {
         // Back in the panel, the tool has finished with this hold.
         if (!held || held->currentMode() == DragItemBase::Mode::Thumb) break;
-        if (!area || !area->gameObject()->activeInHierarchy()) continue;
-        const bool wanted = area->ID() == held->ID() && !area->ActionDone();
-        if (wanted && held->currentZone()) continue;
+        // Done on the way, or gone with its stage.
+        if (!area || area->ActionDone() || !area->gameObject()->activeInHierarchy()) continue;
         co_await MoveTo(ContactCentreOf(*area, area->collider()) - offset, TOOL_SPEED);
         co_await engine::NextFrame();
-        if (!held || !held->currentZone()) {
-            co_await Think(0.1f, 0.3f);
-            continue;
-        }
+        if (!held || !held->currentZone()) continue;
         if (RandomChance(LIFT_CHANCE)) break;  // let go while it glides to its area
         co_await WaitWhileWorking(*held);
         // A tool that may go on glides back under the finger and may be drawn on at once.
