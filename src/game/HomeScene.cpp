@@ -4,8 +4,10 @@
 
 #include "core/Constants.h"
 #include "core/FlipLayout.h"
+#include "core/ForParents.h"
 #include "core/HomeLayout.h"
 #include "core/LanguagesButton.h"
+#include "core/RateUs.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -48,26 +50,33 @@ GameObject* AddCornerButton(const char* name, engine::Transform* canvas, const c
     GameObject* button =
         CreatePicture(name, canvas, art, corner, {towardsMiddle * (CORNER_INSET + step), -CORNER_INSET});
     button->rectTransform()->pivot = {0.5f, 0.5f};
-    // Their behaviour belongs to the grown-ups' area; until then they only hold their places.
+    // A button without its behaviour yet only holds its place.
     button->GetComponent<engine::ui::Image>()->raycastTarget = false;
     return button;
 }
 
+template <class Behaviour>
+Behaviour* Answer(GameObject* button) {
+    button->GetComponent<engine::ui::Image>()->raycastTarget = true;
+    return button->AddComponent<Behaviour>();
+}
+
 // The globe, with the current country's flag pinned to its lower corner.
 void MakeLanguagesButton(GameObject* button) {
-    button->GetComponent<engine::ui::Image>()->raycastTarget = true;
     GameObject* flag = CreateRect("Flag", button->transform(), {1, 0}, LANGUAGE_FLAG_SIZE, {8, -4});
     flag->AddComponent<engine::ui::Image>()->raycastTarget = false;
-    button->AddComponent<RiloCore::LanguagesButton>()->flag = flag->GetComponent<engine::ui::Image>();
+    Answer<RiloCore::LanguagesButton>(button)->flag = flag->GetComponent<engine::ui::Image>();
 }
 
 void BuildCornerButtons(GameObject& root) {
     SetUpShellCanvas(root, 1);
     engine::Transform* canvas = root.transform();
-    AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0);
+    Answer<RiloCore::ForParentsButton>(
+        AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0));
     MakeLanguagesButton(AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP));
     AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
-    AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP);
+    Answer<RiloCore::RateUsButton>(
+        AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP));
     root.AddComponent<RiloCore::FlipLayout>();
 }
 
