@@ -6,6 +6,9 @@ set(layers engine core animation drag game minigames app)
 # Games the design plays as one: the tractor stage is the second half of Crops, on its themes and
 # scene parts.
 set(games_played_as_one "cropstractor>crops" "crops>cropstractor")
+# Parts under minigames/ that are no game of their own but what several games end in: any game may
+# include them, and they include no game.
+set(shared_by_games endgamecoop)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
 set(violations "")
@@ -28,7 +31,8 @@ foreach(source IN LISTS sources)
       list(APPEND violations "src/${source} includes \"${header}\": ${layer} is below ${target}")
     elseif(game AND target STREQUAL "minigames")
       string(REGEX REPLACE "^minigames/([^/]+)/.*" "\\1" other "${header}")
-      if(NOT other STREQUAL game AND NOT "${game}>${other}" IN_LIST games_played_as_one)
+      if(NOT other STREQUAL game AND NOT "${game}>${other}" IN_LIST games_played_as_one
+         AND NOT (other IN_LIST shared_by_games AND NOT game IN_LIST shared_by_games))
         list(APPEND violations "src/${source} includes \"${header}\": the game ${game} includes the game ${other}")
       endif()
     endif()
