@@ -58,6 +58,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
         {"--fixed-dt", [](Options& o) { o.fixedDt = true; }},
         {"--mute", [](Options& o) { o.mute = true; }},
+        {"--fullscreen", [](Options& o) { o.fullScreen = true; }},
+        {"--windowed", [](Options& o) { o.fullScreen = false; }},
         {"--validate-localization", [](Options& o) { o.validateLocalization = true; }},
     };
     return flags;
@@ -152,7 +154,11 @@ first scene.
   --frames N            stop after N frames
   --fixed-dt            every frame is exactly 1/60 s (with --headless: as fast as the machine allows)
   --seed N              seed the shared random source
-  --screen WxH          window or offscreen size in pixels (default 1920x1080)
+  --screen WxH          window or offscreen size in pixels (default 1920x1080, or the window's
+                        size when it was last closed)
+  --fullscreen, --windowed
+                        open full screen or in a window; remembered for the next start (F11
+                        switches while playing)
   --data-dir DIR        keep preferences and downloads in DIR instead of the XDG data folder
   --lang CODE           the device language (default: from the locale environment)
   --region CC           the device region (default: from the locale environment)

@@ -26,6 +26,7 @@ struct Options {
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool screenGiven = false;
+    std::optional<bool> fullScreen;  // --fullscreen or --windowed; none: as last time
     std::string dataDir;
     std::string lang;
     std::string region;

@@ -8,6 +8,7 @@
 #include "DrawSystem.h"
 #include "GameScenes.h"
 #include "RuntimeSetup.h"
+#include "WindowMemory.h"
 #include "core/DevInfo.h"
 #include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopLauncher.h"
@@ -122,7 +124,8 @@ bool Program::SetUp() {
     engine::PlayerPrefs::Use(prefs_.get());
 
     if (!options_.headless) {
-        video_ = engine::VideoBackend::OpenWindow(options_.screenWidth, options_.screenHeight);
+        const WindowMemory::Choice window = WindowMemory::Choose(options_);
+        video_ = engine::VideoBackend::OpenWindow(window.width, window.height, window.fullScreen);
         if (!video_) return false;
     } else if (!screenshots_.empty()) {
         video_ = engine::VideoBackend::OpenOffscreen(options_.screenWidth, options_.screenHeight);
@@ -133,6 +136,9 @@ bool Program::SetUp() {
     world_ = std::make_unique<engine::World>(
         engine::WorldOptions{options_.fixedDt, seed, video_ ? video_->size().width : options_.screenWidth,
                              video_ ? video_->size().height : options_.screenHeight});
+    // The window may have opened full screen before there was a world to tell.
+    if (const auto window = video_ ? video_->windowState() : std::nullopt)
+        engine::Screen::SetFullScreen(window->fullScreen);
     rasterizer_ = std::make_unique<engine::SvgRasterizer>();
     InstallGameRuntime(*world_, *rasterizer_, options_.autoplay);
     // Headless runs hand nothing to the desktop: links and launches are only traced.
@@ -199,6 +205,9 @@ void Program::RunFrames() {
         }
     }
     frameWork.Trace();
+    if (video_) {
+        if (const auto window = video_->windowState()) WindowMemory::Remember(*window);
+    }
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
         video_->ExpectScreenshot();

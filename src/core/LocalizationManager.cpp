@@ -184,4 +184,10 @@ std::string LocalizationManager::CountryCodeOfCultureName(std::string_view cultu
     return std::string(rest.substr(0, rest.find('-')));
 }
 
+std::string LocalizationManager::languageCode() const {
+    constexpr std::string_view prefix = "localizedText_";
+    const std::string& texts = _currentLanguage.languageKey;
+    return texts.starts_with(prefix) ? texts.substr(prefix.size()) : std::string();
+}
+
 }  // namespace RiloCore

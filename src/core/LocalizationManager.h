@@ -78,6 +78,9 @@ class LocalizationManager : public SingleInstance<LocalizationManager> {
 
     const Country& currentCountry() const { return _currentCountry; }
     const SupportedLanguage& currentLanguage() const { return _currentLanguage; }
+    // The current language's two-letter code, taken from its text files' name ("he" for
+    // "localizedText_he"); empty when the name has no such suffix.
+    std::string languageCode() const;
     const Country& projectDefaultCountry() const { return _projectDefaultCountry; }
     const SupportedLanguage& projectDefaultLanguage() const { return _projectDefaultLanguage; }
     const std::vector<LocalizationFont>& localizationFonts() const { return _localizationFonts; }

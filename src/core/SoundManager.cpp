@@ -23,13 +23,10 @@ engine::Json TraceNumber(float value) {
     return engine::Json(engine::json_record::FloatToDouble(value));
 }
 
-// The folder of the chosen language's voice lines: "he" for the texts "localizedText_he".
+// The folder of the chosen language's voice lines.
 std::string VoiceLanguage() {
     const auto* localization = LocalizationManager::instance();
-    if (!localization) return {};
-    constexpr std::string_view prefix = "localizedText_";
-    const std::string& texts = localization->currentLanguage().languageKey;
-    return texts.starts_with(prefix) ? texts.substr(prefix.size()) : std::string();
+    return localization ? localization->languageCode() : std::string();
 }
 
 std::string ParentFolder(const std::string& path) {

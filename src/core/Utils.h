@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/AnalyticsTypes.h"
 #include "core/ScreenType.h"
 #include "core/TypeName.h"
 #include "engine/core/Resources.h"
@@ -83,6 +84,8 @@ class Utils {
     // Opens url; when nothing opens it, the fallback link, else the fallback action.
     static void OpenSpecialUrlAndroid(const std::string& url, const std::string& fallbackUrl,
                                       const std::function<void()>& fallbackAction = {});
+    // The more-games window, reported as opened by the child (Manual) or by the app.
+    static void OpenMoreGames(Analytics::EventSourceTriggerType sourceTriggerType);
     // Asks for a rating: the store's in-app review where there is one, else its page.
     static engine::Routine RateApp();
     // assign runs only with a decoded picture (PNG or JPEG within the download limits).

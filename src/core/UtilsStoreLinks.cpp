@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/AnalyticsManager.h"
 #include "core/Constants.h"
 #include "core/FileManager.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "core/WindowManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DesktopLauncher.h"
 #include "engine/render/PictureDecoder.h"
@@ -101,7 +103,14 @@ engine::Routine Utils::RateApp() {
         // which here is the ordinary path to the store page rather than an error.
         engine::Log::Info("RateApp: requestReviewFlow failed [ReviewServiceUnavailable]");
     }
+    if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->SendRateAppEvent();
     OpenSpecialUrlAndroid(storeLink, webLink);
+}
+
+void Utils::OpenMoreGames(Analytics::EventSourceTriggerType sourceTriggerType) {
+    if (auto* analytics = Analytics::AnalyticsManager::Instance())
+        analytics->SendWindowOpenEvent(Constants::WindowsNames::MoreGames, sourceTriggerType);
+    if (auto* windows = WindowManager::instance()) windows->OpenWindow(Constants::WindowsNames::MoreGames);
 }
 
 engine::Routine Utils::DownloadTexture(std::string uri,

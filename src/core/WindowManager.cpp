@@ -4,6 +4,7 @@
 
 #include "core/AndroidDialog.h"
 #include "core/LocalizedText.h"
+#include "core/ParentalControl.h"
 #include "core/RiloNotification.h"
 #include "core/ScreenLoader.h"
 #include "core/SoundManager.h"
@@ -88,7 +89,8 @@ bool WindowManager::HasOpenChild(const std::string& name) const {
 int WindowManager::NewWindowSiblingIndex() const {
     int index = transform()->childCount() - 1;  // the new window is the last child already
     for (engine::GameObject* permanent :
-         {notification.get(), androidDialog ? androidDialog->gameObject() : nullptr}) {
+         {notification.get(), androidDialog ? androidDialog->gameObject() : nullptr,
+          parentalControl ? parentalControl->gameObject() : nullptr}) {
         if (permanent && permanent->parent() == gameObject())
             index = std::min(index, permanent->transform()->GetSiblingIndex());
     }
@@ -100,6 +102,7 @@ engine::Component* WindowManager::GetActiveWindow() {
     if (notification && notification->activeSelf()) {
         if (auto* popup = notification->GetComponent<RiloNotification>()) return popup;
     }
+    if (parentalControl && parentalControl->IsShowing()) return parentalControl.get();
     std::erase_if(_openWindows, [](const engine::Ref<Window>& window) { return !window; });
     return _openWindows.empty() ? nullptr : _openWindows.back().get();
 }
@@ -120,6 +123,36 @@ void WindowManager::OpenNotification(const std::string& massage) {
     if (notification->activeSelf()) notification->SetActive(false);
     notification->SetActive(true);
     LocalizedText::Show(popup->massage.get(), massage);
+}
+
+void WindowManager::OpenWindowWithPerentalControl(const std::string& windowName) {
+    OpenPerentalControlWithAction([windowName] {
+        if (auto* windows = WindowManager::instance()) windows->OpenWindow(windowName);
+    });
+}
+
+void WindowManager::OpenWindowWithPerentalControlFromPath(const std::string& path) {
+    OpenPerentalControlWithAction([path] {
+        if (auto* windows = WindowManager::instance()) windows->OpenWindowFromPath(path);
+    });
+}
+
+void WindowManager::OpenPerentalControlWithAction(std::function<void()> onRightAnswer,
+                                                  std::function<void()> onWrongAnswer) {
+    if (!parentalControl) {
+        engine::Log::Error("There is no parental gate to show");
+        return;
+    }
+    if (SoundManager* sounds = SoundManager::instance()) sounds->Play(prentelControlPopUpSoundName);
+    parentalControl->Init(std::move(onRightAnswer), std::move(onWrongAnswer));
+}
+
+void WindowManager::PlayHideSound() {
+    if (SoundManager* sounds = SoundManager::instance()) sounds->Play(prentelControlHideSoundName);
+}
+
+engine::Transform* WindowManager::ParentalControlTransform() const {
+    return parentalControl ? parentalControl->transform() : nullptr;
 }
 
 void WindowManager::ShowAndroidDialog() {
@@ -152,6 +185,8 @@ void WindowManager::ClosePopup(engine::Component& popup) {
         shown->CloseWindow();
     } else if (auto* dialog = dynamic_cast<AndroidDialog*>(&popup)) {
         dialog->Dismiss();
+    } else if (auto* gate = dynamic_cast<ParentalControl*>(&popup)) {
+        gate->Hide(ParentalControl::BACK_KEY);
     } else {
         engine::Log::Error("No case found for a window " + ReadableTypeName(typeid(popup)));
     }

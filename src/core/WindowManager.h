@@ -10,11 +10,13 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace RiloCore {
 
 class AndroidDialog;
+class ParentalControl;
 class Window;
 
 // The app's popup layer: a canvas above every scene that survives scene loads and holds the popup
@@ -34,8 +36,12 @@ class WindowManager : public SingleInstance<WindowManager> {
     // The object carrying the RiloNotification; inactive while hidden.
     engine::Ref<engine::GameObject> notification;
     engine::Ref<AndroidDialog> androidDialog;
-    // Played when a notification pops up.
+    // The parental gate, a permanent child drawn above every window.
+    engine::Ref<ParentalControl> parentalControl;
+    // Played when a notification or the gate pops up.
     std::string prentelControlPopUpSoundName;
+    // Played when the gate is dismissed without the right answer.
+    std::string prentelControlHideSoundName;
     // The back key is handled only while true.
     bool IsBackButtonEnable = true;
 
@@ -48,6 +54,13 @@ class WindowManager : public SingleInstance<WindowManager> {
     engine::Component* GetActiveWindow();
     void OnWindowDestroyed(Window* window);
     void OpenNotification(const std::string& massage);
+    // Behind the gate: the window opens on the right answer.
+    void OpenWindowWithPerentalControl(const std::string& windowName);
+    void OpenWindowWithPerentalControlFromPath(const std::string& path);
+    void OpenPerentalControlWithAction(std::function<void()> onRightAnswer,
+                                       std::function<void()> onWrongAnswer = {});
+    void PlayHideSound();
+    engine::Transform* ParentalControlTransform() const;
     void ShowAndroidDialog();
     void AddNameBackScene(const Name_Back_Scene& table);
 

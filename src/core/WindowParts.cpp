@@ -31,6 +31,12 @@ engine::ui::Image* WindowParts::Picture(engine::GameObject* object, const std::s
     return image;
 }
 
+engine::GameObject* WindowParts::FullScreen(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    object->rectTransform()->StretchToParent();
+    return object;
+}
+
 engine::GameObject* WindowParts::Backdrop(engine::Transform* parent) {
     engine::GameObject* backdrop = engine::GameObject::CreateUI("Backdrop", parent);
     backdrop->rectTransform()->StretchToParent();
@@ -70,6 +76,14 @@ engine::ui::Text* WindowParts::Label(engine::Transform* parent, const std::strin
     text->color = TEXT_COLOR;
     text->raycastTarget = false;
     object->AddComponent<LocalizedText>();
+    return text;
+}
+
+engine::ui::Text* WindowParts::LocalizedLabel(engine::Transform* parent, const std::string& key,
+                                              engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                              bool bold) {
+    engine::ui::Text* text = Label(parent, key, position, size, fontSize, bold);
+    text->gameObject()->AddComponent<LocalizedText>()->key = key;
     return text;
 }
 

@@ -30,6 +30,8 @@ class WindowParts {
 
     WindowParts() = delete;
 
+    // An empty object stretched over the parent.
+    static engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent);
     // Stretched over the parent, which should itself cover the screen.
     static engine::GameObject* Backdrop(engine::Transform* parent);
     // The picture ART_FOLDER + art on the object, stretched over its rectangle.
@@ -44,6 +46,10 @@ class WindowParts {
     static engine::ui::Text* Label(engine::Transform* parent, const std::string& name,
                                    engine::Vector2 position, engine::Vector2 size, int fontSize,
                                    bool bold = true);
+    // A Label that shows the localized text of the key, in the chosen language.
+    static engine::ui::Text* LocalizedLabel(engine::Transform* parent, const std::string& key,
+                                            engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                            bool bold = true);
 };
 
 }  // namespace RiloCore

@@ -3,6 +3,7 @@
 #include "core/AndroidDialog.h"
 #include "core/Constants.h"
 #include "core/FlipLayout.h"
+#include "core/GrownUpsTemplates.h"
 #include "core/Message.h"
 #include "core/PopupAppear.h"
 #include "core/RiloNotification.h"
@@ -30,12 +31,6 @@ using engine::ui::Text;
 
 constexpr engine::Color BUTTON_TEXT_COLOR{1, 0.992f, 0.965f, 1};
 
-GameObject* FullScreen(const char* name, engine::Transform* parent) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    object->rectTransform()->StretchToParent();
-    return object;
-}
-
 // A short word under a round button.
 Text* ButtonCaption(engine::Transform* panel, const char* name, Vector2 buttonPosition) {
     return WindowParts::Label(panel, name, buttonPosition + Vector2{0, -100}, {260, 60}, 40);
@@ -58,7 +53,7 @@ void BuildNotification(GameObject& root, RiloNotification& popup) {
 }
 
 void BuildDialog(GameObject& root, AndroidDialog& dialog) {
-    GameObject* shown = FullScreen("Dialog", root.transform());
+    GameObject* shown = WindowParts::FullScreen("Dialog", root.transform());
     shown->AddComponent<engine::ui::CanvasGroup>();
     GameObject* backdrop = WindowParts::Backdrop(shown->transform());
     auto* cancel = backdrop->AddComponent<Button>();
@@ -87,15 +82,17 @@ void BuildManager(GameObject& root) {
     auto* manager = root.AddComponent<WindowManager>();
     manager->prentelControlPopUpSoundName = "PopUp Show";
 
-    GameObject* notification = FullScreen("Notification", root.transform());
+    GameObject* notification = WindowParts::FullScreen("Notification", root.transform());
     BuildNotification(*notification, *notification->AddComponent<RiloNotification>());
     notification->SetActive(false);
     manager->notification = notification;
 
-    GameObject* dialog = FullScreen("AndroidDialog", root.transform());
+    GameObject* dialog = WindowParts::FullScreen("AndroidDialog", root.transform());
     auto* androidDialog = dialog->AddComponent<AndroidDialog>();
     BuildDialog(*dialog, *androidDialog);
     manager->androidDialog = androidDialog;
+
+    GrownUpsTemplates::AddParentalControl(root, *manager);
 }
 
 void BuildMessage(GameObject& root) {
@@ -130,6 +127,7 @@ void BuildMessage(GameObject& root) {
 }  // namespace
 
 void WindowTemplates::Register() {
+    GrownUpsTemplates::Register();
     engine::Resources::Add<engine::ObjectTemplate>(
         std::string(WindowManager::WINDOWS_PATH) + Constants::WindowsNames::Message, Message());
 }

@@ -16,6 +16,10 @@ class GameProgressCharacter;
 
 // What every game scene shows above its playfield, as BuildGameHud makes it.
 struct GameHud {
+    // How far in from either side the corner button reaches, with a gap: a playfield that keeps
+    // out of this band at the top never sits under it.
+    static constexpr float CORNER_ROOM = 36 + 120 + 24;
+
     GameProgressBar* progressBar = nullptr;
     GameProgressCharacter* progressCharacter = nullptr;
     RiloCore::OpenHomeSceneButton* homeButton = nullptr;

@@ -1,7 +1,14 @@
 #include "game/ShellAutoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "core/Constants.h"
+#include "core/ParentalControl.h"
 #include "core/ScreenLoader.h"
+#include "core/WindowManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
@@ -9,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/GameOverPopable.h"
 #include "game/GameSelectionScene.h"
 #include "game/GameType.h"
@@ -102,8 +110,107 @@ engine::Routine ShellAutoPlayer::OnHome() {
         co_return;
     }
     co_await Think(0.6f, 1.8f);
+    // The first visit goes to the parents' section, every third one to the rate-us prompt.
+    const int visit = _homeVisits++;
+    if (visit == 0) co_await VisitGrownUps();
+    if (visit % 3 == 2) co_await VisitRateUs();
     co_await TapCentreOf(*play);
     co_await WaitForSceneChange(RiloCore::Constants::ScenesNames::Home);
+}
+
+engine::Routine ShellAutoPlayer::TapWhenShown(const std::string& name, bool& tapped) {
+    tapped = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        if (object && object->activeInHierarchy() && object->rectTransform()) {
+            co_await Think(0.4f, 0.9f);
+            co_await TapCentreOf(*object);
+            tapped = true;
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine ShellAutoPlayer::AnswerGate(bool right) {
+    auto* windows = RiloCore::WindowManager::instance();
+    RiloCore::ParentalControl* gate = windows ? windows->parentalControl.get() : nullptr;
+    for (int frame = 0; frame < 120 && gate && !gate->IsShowing(); ++frame) co_await engine::NextFrame();
+    if (!gate || !gate->IsShowing() || !gate->drill) co_return;
+    co_await Think(1.0f, 2.0f);
+    // Reads "AxB=" as a parent would.
+    int a = 0, b = 0;
+    std::sscanf(gate->drill->text.c_str(), "%dx%d=", &a, &b);
+    for (const auto& answer : gate->answersTexts) {
+        if (!answer || (answer->text == std::to_string(a * b)) != right) continue;
+        co_await TapCentreOf(*answer->gameObject());
+        co_return;
+    }
+}
+
+engine::Routine ShellAutoPlayer::VisitGrownUps() {
+    bool tapped = false;
+    if (RandomChance(0.5f)) {
+        co_await TapWhenShown("ForParentsButton", tapped);
+        co_await AnswerGate(false);
+    }
+    co_await TapWhenShown("ForParentsButton", tapped);
+    if (!tapped) co_return;
+    co_await AnswerGate(true);
+    co_await ScrollParentsTo("privacy_policy_button");
+    co_await TapWhenShown("privacy_policy_button", tapped);
+    if (tapped) {
+        co_await Think(1.0f, 2.0f);
+        engine::GameObject* privacy =
+            engine::GameObject::Find(RiloCore::Constants::WindowsNames::PrivacyPolicy);
+        if (engine::GameObject* view = privacy ? FindActiveIn(*privacy, "ScrollView") : nullptr) {
+            const engine::Vector2 centre = ScreenCentreOf(*view->rectTransform());
+            co_await DragAndDrop(centre + engine::Vector2{0, 150}, centre - engine::Vector2{0, 250}, 900);
+        }
+        co_await Think(0.8f, 1.5f);
+        if (privacy)
+            if (engine::GameObject* close = FindActiveIn(*privacy, "Close")) co_await TapCentreOf(*close);
+    }
+    co_await ScrollParentsTo("for_parents_rate_button");
+    co_await TapWhenShown("for_parents_rate_button", tapped);
+    co_await Think(0.8f, 1.5f);
+    if (engine::GameObject* parents = engine::GameObject::Find(RiloCore::Constants::WindowsNames::ForParents))
+        if (engine::GameObject* close = FindActiveIn(*parents, "Close")) co_await TapCentreOf(*close);
+    co_await WaitGone(RiloCore::Constants::WindowsNames::ForParents);
+}
+
+// Drags the parents' section up or down until the button sits well inside its view.
+engine::Routine ShellAutoPlayer::ScrollParentsTo(const std::string& buttonName) {
+    for (int drag = 0; drag < 6; ++drag) {
+        engine::GameObject* parents = engine::GameObject::Find(RiloCore::Constants::WindowsNames::ForParents);
+        engine::GameObject* view = parents ? FindActiveIn(*parents, "ScrollView") : nullptr;
+        engine::GameObject* button = parents ? FindActiveIn(*parents, buttonName) : nullptr;
+        if (!view || !button) co_return;
+        const engine::Vector2 centre = ScreenCentreOf(*view->rectTransform());
+        const engine::Vector2 target = ScreenCentreOf(*button->rectTransform());
+        const float reach = engine::Screen::height() * 0.22f;
+        // Screen y grows downwards: a button below the view's middle needs the content dragged up.
+        const float off = target.y - centre.y;
+        if (std::abs(off) < reach) co_return;
+        const float step = std::clamp(off, -2 * reach, 2 * reach);
+        co_await Think(0.4f, 0.8f);
+        co_await DragAndDrop(centre + engine::Vector2{0, step / 2}, centre - engine::Vector2{0, step / 2},
+                             1200);
+        co_await engine::WaitForSeconds(0.3);
+    }
+}
+
+engine::Routine ShellAutoPlayer::VisitRateUs() {
+    bool tapped = false;
+    co_await TapWhenShown("RateUsButton", tapped);
+    if (!tapped) co_return;
+    co_await AnswerGate(true);
+    co_await TapWhenShown("rate_us_later_button", tapped);
+    co_await WaitGone(RiloCore::Constants::WindowsNames::RateUs);
+}
+
+engine::Routine ShellAutoPlayer::WaitGone(const std::string& name) {
+    for (int frame = 0; frame < 300 && engine::GameObject::Find(name); ++frame) co_await engine::NextFrame();
 }
 
 engine::Routine ShellAutoPlayer::OnSelection() {

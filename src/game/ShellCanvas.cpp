@@ -1,11 +1,15 @@
 #include "game/ShellCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/FitContentToScreen.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,20 +22,36 @@ namespace {
 
 constexpr const char* FARMER_TEMPLATE = "Characters/Farmer";
 
+struct ShellScale {
+    engine::Vector2 reference;
+    float match;
+};
+
 }  // namespace
+
+// Mostly the short side decides, as for the popup layer, so that the pictures keep one size.
+ShellScale ShellScaleForScreen() {
+    if (RiloCore::Utils::IsPortrait()) return {{945, 2048}, 0.05f};
+    return {{2048, 945}, 0.95f};
+}
 
 void SetUpShellCanvas(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<engine::ui::Canvas>()->sortingOrder = sortingOrder;
     auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    // Mostly the short side decides, as for the popup layer, so that the pictures keep one size.
-    if (RiloCore::Utils::IsPortrait()) {
-        scaler->referenceResolution = {945, 2048};
-        scaler->matchWidthOrHeight = 0.05f;
-    } else {
-        scaler->referenceResolution = {2048, 945};
-        scaler->matchWidthOrHeight = 0.95f;
-    }
+    const ShellScale scale = ShellScaleForScreen();
+    scaler->referenceResolution = scale.reference;
+    scaler->matchWidthOrHeight = scale.match;
+}
+
+// The canvas scaler's logarithmic blend of the width and height ratios.
+engine::Vector2 ShellCanvasSize() {
+    const ShellScale shell = ShellScaleForScreen();
+    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
+    const float scale = std::exp(std::log(width / shell.reference.x) * (1 - shell.match) +
+                                 std::log(height / shell.reference.y) * shell.match);
+    return {width / scale, height / scale};
 }
 
 engine::GameObject* CreateShellCanvas(int sortingOrder) {

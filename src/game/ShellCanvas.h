@@ -17,6 +17,8 @@ namespace Farm {
 
 // Makes the object a root canvas at the shell's scale.
 void SetUpShellCanvas(engine::GameObject& root, int sortingOrder);
+// The size of such a canvas on the current screen, in reference units.
+engine::Vector2 ShellCanvasSize();
 // A root object "Canvas" set up as above: the scene loader's handle on a scene.
 engine::GameObject* CreateShellCanvas(int sortingOrder = 0);
 // A rectangle over the whole of its parent.

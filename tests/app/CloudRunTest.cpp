@@ -92,7 +92,16 @@ TEST_F(CloudRun, ReportsTheSessionItsHeartbeatsAndEachScreenAndNothingElse) {
         if (call.eventName == "SceneOpen")
             opened.emplace(data["scene_name"].AsString(), data["source_scene"].AsString());
     }
-    EXPECT_EQ(counts.size(), 3u) << "SessionStart, Alive and SceneOpen only";
+    // The player also visits the parents' section once and rates there: its window and the rating
+    // are the only other events.
+    for (const auto& [name, count] : counts)
+        EXPECT_TRUE(name == "SessionStart" || name == "Alive" || name == "SceneOpen" ||
+                    name == "WindowOpen" || name == "RateApp")
+            << name;
+    int parentsOpened = 0;
+    for (const auto& e : Of(Trace(), "window_open")) parentsOpened += e["name"].AsString() == "ForParents";
+    EXPECT_EQ(counts["WindowOpen"], parentsOpened);
+    EXPECT_EQ(counts["RateApp"], static_cast<int>(Of(Trace(), "open_url").size()));
     EXPECT_EQ(counts["SessionStart"], 1);
     EXPECT_EQ(counts["Alive"], 3) << "at 60, 120 and 180 s";
     // The run ends at 200 s with whatever is still on its way: only the last moments may be missing.

@@ -34,6 +34,13 @@ TEST(CommandLine, TakesEveryOption) {
     EXPECT_DOUBLE_EQ(*o.screenshots[1].atSeconds, 1.5);
 }
 
+TEST(CommandLine, FullScreenOrWindowedTheLastOneSaidWins) {
+    EXPECT_FALSE(ParseCommandLine({}).options->fullScreen) << "none: as last time";
+    EXPECT_EQ(ParseCommandLine({"--fullscreen"}).options->fullScreen, true);
+    EXPECT_EQ(ParseCommandLine({"--windowed"}).options->fullScreen, false);
+    EXPECT_EQ(ParseCommandLine({"--windowed", "--fullscreen"}).options->fullScreen, true);
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nonsense"},

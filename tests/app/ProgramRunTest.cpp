@@ -67,6 +67,7 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
         std::vector<int> starsPerGame;
         int gameOvers = 0;
         int selectionVisits = 0;
+        double lastSelectionAt = 0;
         std::vector<int> focusIndices;
         std::map<std::string, engine::Json> lastPref;
         // The frames in which Home loaded after a game, and in which the home music began.
@@ -84,7 +85,10 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
                     gamesPlayed.insert(name);
                 }
                 if (name == "GameOver") ++gameOvers;
-                if (name == "GameSelection") ++selectionVisits;
+                if (name == "GameSelection") {
+                    ++selectionVisits;
+                    lastSelectionAt = e["t"].AsDouble(0);
+                }
             } else if (ev == "star" && !starsPerGame.empty()) {
                 ++starsPerGame.back();
             } else if (ev == "sound" && e["clip"].AsString("") == "Farm Main Screen Music") {
@@ -117,7 +121,10 @@ TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
         EXPECT_EQ(lastPref["rilocore_app_launch"].AsInt(0), 1) << "seed " << seed;
         EXPECT_EQ(lastPref["rilocore_finish_game"].AsInt(0), gameOvers) << "seed " << seed;
         EXPECT_EQ(lastPref["sessions played"].AsInt(0), gameOvers) << "seed " << seed;
-        ASSERT_EQ(static_cast<int>(focusIndices.size()), selectionVisits) << "seed " << seed;
+        // A visit begun in the run's last second ends the run before it writes its card.
+        const int unfinishedVisit = lastSelectionAt > 239 ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(focusIndices.size()), selectionVisits - unfinishedVisit)
+            << "seed " << seed;
         for (size_t visit = 0; visit < focusIndices.size(); ++visit) {
             EXPECT_EQ(focusIndices[visit], static_cast<int>(visit + 1) % 9) << "seed " << seed;
         }

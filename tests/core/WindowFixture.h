@@ -19,6 +19,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TextAssetLoader.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/tween/TweenSystem.h"
@@ -39,12 +40,14 @@ class WindowFixture : public ::testing::Test {
         engine::ui::UiRuntime::Install(w.world());
         farmtest::HeadlessAudioClock::Install(w.world());
         engine::RegisterSpriteLoader(rasterizer);
+        engine::RegisterTextAssetLoader();
         const char* source = std::getenv("FARM_SOURCE_DIR");
         if (source) engine::Resources::Mount(std::filesystem::path(source) / "assets");
-        for (const char* clip : {"Window Open", "Window Close", "PopUp Show"})
+        for (const char* clip : {"Window Open", "Window Close", "PopUp Show", "PopUp Hide"})
             farmtest::AddToneClip("RiloCore/Sound", clip, 0.3);
         RiloCore::GameSettings settings;
         settings.productName = "Farm";
+        settings.androidIdentifier = "com.littleacorn.farm";
         RiloCore::GameExtraSettings extra;
         extra.defaultCloseWindowSound = "Window Close";
         extra.nameBackScene = BackTable();

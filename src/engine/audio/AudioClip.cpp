@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine/services/Log.h"
@@ -57,6 +59,59 @@ std::optional<std::vector<float>> ToMixerFormat(const Uint8* data, size_t bytes,
     return samples;
 }
 
+uint32_t ReadLe32(const std::vector<Uint8>& bytes, size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+void WriteLe32(std::vector<Uint8>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<Uint8>(value >> (8 * i));
+}
+
+// SDL allocates what a chunk says it holds before reading it, so a damaged size in a small file
+// asks for gigabytes. Each size is cut to what the file holds, which is all SDL could read anyway.
+void CutChunkSizesToTheFile(std::vector<Uint8>& bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return;
+    WriteLe32(bytes, 4, std::min<uint64_t>(ReadLe32(bytes, 4), bytes.size() - 8));
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const uint64_t held = bytes.size() - at - 8;
+        const uint64_t size = std::min<uint64_t>(ReadLe32(bytes, at + 4), held);
+        WriteLe32(bytes, at + 4, static_cast<uint32_t>(size));
+        at += 8 + size + (size & 1);
+    }
+}
+
+std::optional<std::vector<Uint8>> ReadWholeFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "the file cannot be opened";
+        return std::nullopt;
+    }
+    std::vector<Uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "the file cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::vector<float>> Decode(const std::vector<Uint8>& bytes, std::string& error) {
+    if (bytes.size() > INT_MAX) {
+        error = "the file is too large";
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &data, &length)) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    auto samples = ToMixerFormat(data, length, spec.format, spec.channels, spec.freq, error);
+    SDL_FreeWAV(data);
+    return samples;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> stereoSamples)
@@ -65,18 +120,9 @@ AudioClip::AudioClip(std::string name, std::vector<float> stereoSamples)
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, std::string name) {
     std::string error;
     std::optional<std::vector<float>> samples;
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-        SDL_AudioSpec spec;
-        Uint8* data = nullptr;
-        Uint32 bytes = 0;
-        if (SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
-            samples = ToMixerFormat(data, bytes, spec.format, spec.channels, spec.freq, error);
-            SDL_FreeWAV(data);
-        } else {
-            error = SDL_GetError();
-        }
-    } else {
-        error = SDL_GetError();
+    if (std::optional<std::vector<Uint8>> bytes = ReadWholeFile(path, error)) {
+        CutChunkSizesToTheFile(*bytes);
+        samples = Decode(*bytes, error);
     }
     if (!samples) {
         Log::Error("Audio clip '" + path + "' could not be loaded: " + error);

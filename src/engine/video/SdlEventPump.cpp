@@ -74,6 +74,7 @@ SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::Inpu
         case SDL_MOUSEMOTION:
             // SDL also reports touches as a mouse; the finger events below carry them.
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                mouseMoved_ = true;
                 input.PushPointerMove(kMousePointer, MousePosition(event.motion.x, event.motion.y));
             }
             break;

@@ -33,6 +33,8 @@ class SdlEventPump {
     bool pointerHeld() const { return mouseHeld_ || !fingers_.empty(); }
     // Whether a pointer or key event came since the last call.
     bool TakeInputSeen() { return std::exchange(inputSeen_, false); }
+    // Whether the mouse itself (not a finger) moved since the last call.
+    bool TakeMouseMoved() { return std::exchange(mouseMoved_, false); }
 
   private:
     Vector2 MousePosition(int x, int y) const;
@@ -55,6 +57,7 @@ class SdlEventPump {
     bool paused_ = false;
     bool mouseHeld_ = false;
     bool inputSeen_ = false;
+    bool mouseMoved_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -18,12 +19,17 @@ class VideoBackend {
         int width = 0;
         int height = 0;
     };
+    // How a window was left, to open it the same way next time.
+    struct WindowState {
+        bool fullScreen = false;
+        Size windowed;  // in the desktop's units, as the window was last sized when not full screen
+    };
 
     virtual ~VideoBackend() = default;
 
-    // A resizable window titled "Farm", shrunk to fit the desktop if need be, drawn with vsync.
+    // A resizable window titled "Farm", shrunk to fit the desktop if need be, or full screen.
     // Null, with one error line, when there is no display to open it on.
-    static std::unique_ptr<VideoBackend> OpenWindow(int width, int height);
+    static std::unique_ptr<VideoBackend> OpenWindow(int width, int height, bool fullScreen = false);
     // A software renderer drawing into memory: needs no display at all. Null, logged, on failure.
     static std::unique_ptr<VideoBackend> OpenOffscreen(int width, int height);
 
@@ -40,6 +46,8 @@ class VideoBackend {
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // The drawing area in pixels.
     virtual Size size() const = 0;
+    // A window's state; none offscreen.
+    virtual std::optional<WindowState> windowState() const { return std::nullopt; }
 };
 
 }  // namespace engine

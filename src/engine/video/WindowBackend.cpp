@@ -100,11 +100,11 @@ bool IsFullScreen(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<VideoBackend> VideoBackend::OpenWindow(int width, int height) {
-    return WindowBackend::Open(width, height);
+std::unique_ptr<VideoBackend> VideoBackend::OpenWindow(int width, int height, bool fullScreen) {
+    return WindowBackend::Open(width, height, fullScreen);
 }
 
-std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height) {
+std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height, bool fullScreen) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!started || !HasDisplay()) {
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,8 +114,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height) {
     width = width > 0 ? width : 1920;
     height = height > 0 ? height : 1080;
     FitToDesktop(width, height);
-    SDL_Window* window = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     SDL_Renderer* target = window ? OpenRenderer(window) : nullptr;
     if (!target) {
         Log::Error(std::string("farm: cannot open a window: ") + SDL_GetError());
@@ -174,6 +176,11 @@ void WindowBackend::PumpEvents(ui::InputQueue& input) {
         }
     }
     if (pump_.TakeInputSeen() || pump_.pointerHeld()) lastInputFrame_ = frame_;
+    const double now = static_cast<double>(SDL_GetTicks64()) / 1000;
+    if (pump_.TakeMouseMoved()) cursor_.Moved(now);
+    if (const bool shown = cursor_.Shown(IsFullScreen(window_), now);
+        shown != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool WindowBackend::SkipsThisFrame() const {
@@ -226,6 +233,10 @@ bool WindowBackend::SaveScreenshot(const std::string& path) {
     return FrameCapture::SavePng(target_, path);
 }
 
+std::optional<VideoBackend::WindowState> WindowBackend::windowState() const {
+    return WindowState{IsFullScreen(window_), windowed_};
+}
+
 VideoBackend::Size WindowBackend::size() const {
     Size size;
     SDL_GetRendererOutputSize(target_, &size.width, &size.height);
@@ -244,6 +255,7 @@ void WindowBackend::SizeChanged() {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (!IsFullScreen(window_)) windowed_ = {windowWidth, windowHeight};
     const Size pixels = size();
     pump_.SetSizes(windowWidth, windowHeight, pixels.width, pixels.height);
     if (World::exists()) Screen::SetSize(pixels.width, pixels.height);

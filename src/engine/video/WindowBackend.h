@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/video/CursorHider.h"
 #include "engine/video/FrameDamage.h"
 #include "engine/video/FrameLimiter.h"
 #include "engine/video/Renderer.h"
@@ -33,7 +34,7 @@ class WindowBackend : public VideoBackend {
     static constexpr long kAmbientFrameStride = 2;
 
     // Null when there is no display (one line says what to do instead) or no window can be made.
-    static std::unique_ptr<WindowBackend> Open(int width, int height);
+    static std::unique_ptr<WindowBackend> Open(int width, int height, bool fullScreen = false);
     ~WindowBackend() override;
 
     void PumpEvents(ui::InputQueue& input) override;
@@ -43,6 +44,7 @@ class WindowBackend : public VideoBackend {
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     Size size() const override;
+    std::optional<WindowState> windowState() const override;
 
     // Drawn in software into the window's framebuffer, changed rectangles only.
     bool software() const { return software_; }
@@ -62,6 +64,8 @@ class WindowBackend : public VideoBackend {
     bool software_;
     std::unique_ptr<Renderer> renderer_;
     SdlEventPump pump_;
+    CursorHider cursor_;
+    Size windowed_;
     FrameLimiter limiter_;
     FrameDamage damage_;
     // What the frame drew: the areas to send to the display (software) or anything at all (GPU).

@@ -2,10 +2,10 @@
 
 #include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/FarmUtils.h"
 #include "minigames/crops/CropsFadingSoilBase.h"
+#include "minigames/crops/CropsToolTilt.h"
 
 namespace Crops {
 
@@ -37,11 +37,8 @@ void CropsSeedsSack::OnReachedActionPoint(RiloCore::ActionZoneBase& actionZone) 
 }
 
 engine::Routine CropsSeedsSack::Sowing() {
-    co_await engine::NextFrame();
-    if (_content) engine::Tween::Stop(_content.get());
-    co_await engine::NextFrame();
-    if (_content) engine::Tween::RotateZ(_content.get(), TILT_ANGLE, TILT_DURATION);
-    co_await engine::WaitForSeconds(TILT_DURATION);
+    co_await TiltTool(_content, TILT_ANGLE);
+    co_await engine::WaitForSeconds(TOOL_TILT_DURATION);
     if (_seedsParticleSystem) _seedsParticleSystem->SetActive(true);
     auto* sounds = RiloCore::SoundManager::instance();
     if (sounds) sounds->PlayEvent(SOWING_EVENT);
@@ -49,15 +46,9 @@ engine::Routine CropsSeedsSack::Sowing() {
     if (sounds) sounds->PlayEvent(SOWING_EVENT);
     co_await engine::WaitForSeconds(POUR_STEP);
     OnComplete(true);
-    co_await StopSowing();
-}
-
-engine::Routine CropsSeedsSack::StopSowing() {
-    co_await engine::NextFrame();
-    if (_seedsParticleSystem) _seedsParticleSystem->SetActive(false);
-    if (_content) engine::Tween::Stop(_content.get());
-    co_await engine::NextFrame();
-    if (_content) engine::Tween::RotateZ(_content.get(), 0, TILT_DURATION);
+    co_await TiltTool(_content, 0, [seeds = _seedsParticleSystem] {
+        if (seeds) seeds->SetActive(false);
+    });
 }
 
 }  // namespace Crops

@@ -20,7 +20,6 @@ class CropsSeedsSack : public RiloCore::DragActionItemBase {
     static constexpr const char* PICK_SOUND = "Pick Up Puzzle Piece from Bubble";
     static constexpr const char* SOWING_EVENT = "Sowing";
     static constexpr float TILT_ANGLE = 127.135f;
-    static constexpr double TILT_DURATION = 0.3;
     static constexpr double POUR_STEP = 0.5;
     static constexpr float BED_FADE_DURATION = 1;
 
@@ -35,7 +34,6 @@ class CropsSeedsSack : public RiloCore::DragActionItemBase {
 
   private:
     engine::Routine Sowing();
-    engine::Routine StopSowing();
 
     engine::Ref<engine::GameObject> _content;
     engine::Ref<engine::ui::Image> _icon;

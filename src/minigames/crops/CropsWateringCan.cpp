@@ -4,8 +4,8 @@
 #include "core/SoundManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "minigames/crops/CropsFadingSoilBase.h"
+#include "minigames/crops/CropsToolTilt.h"
 
 namespace Crops {
 
@@ -32,10 +32,7 @@ void CropsWateringCan::OnReachedActionPoint(RiloCore::ActionZoneBase& actionZone
 }
 
 engine::Routine CropsWateringCan::Pouring() {
-    co_await engine::NextFrame();
-    if (_wateringCan) engine::Tween::Stop(_wateringCan.get());
-    co_await engine::NextFrame();
-    if (_wateringCan) engine::Tween::RotateZ(_wateringCan.get(), TILT_ANGLE, TILT_DURATION);
+    co_await TiltTool(_wateringCan, TILT_ANGLE);
     co_await engine::WaitForSeconds(STREAM_DELAY);
     if (_water) _water->SetActive(true);
     auto* sounds = RiloCore::SoundManager::instance();
@@ -45,15 +42,9 @@ engine::Routine CropsWateringCan::Pouring() {
     if (sounds) sounds->Stop(POUR_CHANNEL);
     if (_particleSystem) RiloCore::ExtensionFunctions::Emit(*_particleSystem, false);
     OnComplete(true);
-    co_await StopPouring();
-}
-
-engine::Routine CropsWateringCan::StopPouring() {
-    co_await engine::NextFrame();
-    if (_water) _water->SetActive(false);
-    if (_wateringCan) engine::Tween::Stop(_wateringCan.get());
-    co_await engine::NextFrame();
-    if (_wateringCan) engine::Tween::RotateZ(_wateringCan.get(), 0, TILT_DURATION);
+    co_await TiltTool(_wateringCan, 0, [water = _water] {
+        if (water) water->SetActive(false);
+    });
 }
 
 }  // namespace Crops

@@ -20,7 +20,6 @@ class CropsWateringCan : public RiloCore::DragActionItemBase {
     static constexpr int POUR_CHANNEL = 1;
     static constexpr float POUR_VOLUME = 3;
     static constexpr float TILT_ANGLE = 35.798f;
-    static constexpr double TILT_DURATION = 0.3;
     static constexpr double STREAM_DELAY = 0.2;
     static constexpr double POUR_DURATION = 1;
     static constexpr float BED_FADE_DURATION = 1;
@@ -35,7 +34,6 @@ class CropsWateringCan : public RiloCore::DragActionItemBase {
 
   private:
     engine::Routine Pouring();
-    engine::Routine StopPouring();
 
     engine::Ref<engine::GameObject> _water;
     engine::Ref<engine::GameObject> _wateringCan;

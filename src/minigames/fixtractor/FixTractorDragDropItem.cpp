@@ -1,7 +1,6 @@
 #include "minigames/fixtractor/FixTractorDragDropItem.h"
 
 #include "core/SoundManager.h"
-#include "engine/core/GameObject.h"
 
 namespace FixTractor {
 
@@ -13,23 +12,14 @@ void PlayOnce(const char* clip) {
 
 }  // namespace
 
-void FixTractorDragDropItem::SetBubble(engine::GameObject* bubble) {
-    _bubble = bubble;
-}
-
 void FixTractorDragDropItem::FitWithoutDrag(RiloCore::DropZone& dropZone) {
     SnapToDropZone(&dropZone, false);
-    if (_bubble) _bubble->SetActive(false);
+    HideBubble();
 }
 
 void FixTractorDragDropItem::OnItemPointerDown() {
-    if (_bubble) _bubble->SetActive(false);
+    Farm::BubbleDragDropItem::OnItemPointerDown();
     PlayOnce(PICK_UP_SOUND);
-}
-
-void FixTractorDragDropItem::OnBackToStartingPosition() {
-    RiloCore::DragDropItem::OnBackToStartingPosition();
-    if (_bubble) _bubble->SetActive(true);
 }
 
 void FixTractorDragDropItem::OnBeginSnapToDropZone(RiloCore::DropZone&) {

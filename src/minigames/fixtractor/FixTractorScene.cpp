@@ -1,7 +1,6 @@
 #include "minigames/fixtractor/FixTractorScene.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +12,13 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
+#include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -40,6 +38,9 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
+using Farm::AddPicture;
+using Farm::CreateCentred;
+using Farm::LoadSprite;
 using Tool = FixTractorLayout::Tool;
 
 // Sizes in reference units of the canvas (2048 x 945 landscape, 945 x 2048 upright), and of the
@@ -53,16 +54,12 @@ struct Shape {
     Vector2 tractorPlace;  // the tractor's centre from the playfield's
     Vector2 yardSize;      // the yard's own size, scaled to cover the playfield
     Vector2 yardPlace;     // the yard's centre from the playfield's, so that the wheels are on its grass
-    float panelWidth;
-    float cell;  // one item's place in the panel row, the size of its bubble
-    float rowSpacing;
+    Farm::ItemPanelShape panel;
 };
-constexpr Shape kLandscape{{3800, 1720}, {0, 90}, {2048, 945}, {0, 0}, 1160, 216, 24};
-constexpr Shape kUpright{{1700, 3600}, {0, -400}, {945, 2400}, {0, -320}, 940, 204, 12};
+constexpr Shape kLandscape{{3800, 1720}, {0, 90}, {2048, 945}, {0, 0}, {1160, 216, 24}};
+constexpr Shape kUpright{{1700, 3600}, {0, -400}, {945, 2400}, {0, -320}, {940, 204, 12}};
 
-// The panel strip, and how much of a bubble a thumbnail fills.
-constexpr float kPanelHeight = 244;
-constexpr float kPanelMargin = 8;
+// How much of a bubble a thumbnail fills.
 constexpr float kThumbnailInBubble = 0.68f;
 
 // Tools are drawn this much bigger than their pictures' own size, so that a small hand finds them.
@@ -72,29 +69,6 @@ constexpr float kToolColliderSide = 90;
 // Where a tool sits from the finger that holds it: this share of the way from its handle to its
 // working end, so the finger is on the handle and the working end shows ahead of it.
 constexpr float kGripShare = 0.6f;
-
-std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-    return sprite;
-}
-
-// Centred on its parent's centre.
-GameObject* CreateCentred(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    RectTransform* rect = object->rectTransform();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return object;
-}
-
-// A picture that takes no pointer hits.
-engine::ui::Image* AddPicture(GameObject* object, const std::string& path) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite(path);
-    image->raycastTarget = false;
-    return image;
-}
 
 GameObject* CreatePicture(const std::string& name, Transform* parent, const std::string& path, Vector2 size,
                           Vector2 position = {}) {
@@ -113,28 +87,16 @@ Vector2 PointInBox(const engine::Rect& box, Vector2 point) {
     return {point.x - box.center().x, box.center().y - point.y};
 }
 
+RiloCore::DragItemsPanel* BuildPanel(const std::string& name, Transform* screen, const Shape& shape) {
+    RiloCore::DragItemsPanel* panel = Farm::BuildItemPanel(screen, shape.panel);
+    panel->gameObject()->SetName(name);
+    return panel;
+}
+
 GameObject* BuildBubble(Transform* parent, float cell) {
     GameObject* bubble = CreateCentred("Bubble", parent, {cell, cell});
     bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
     return bubble;
-}
-
-RiloCore::DragItemsPanel* BuildPanel(const std::string& name, Transform* screen, const Shape& shape) {
-    GameObject* object = CreateCentred(name, screen, {shape.panelWidth, kPanelHeight});
-    RectTransform* rect = object->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, kPanelMargin};
-    AddPicture(object, "Art/Shell/panel_background");
-
-    GameObject* rowObject = CreateCentred("Row", object->transform(), {0, shape.cell});
-    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = shape.rowSpacing;
-    row->childAlignment = engine::ui::Alignment::MiddleCenter;
-    row->SetEnabled(false);
-    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
-    panel->SetHorizontalLayoutGroup(row);
-    return panel;
 }
 
 struct Parts {
@@ -303,9 +265,9 @@ void BuildFixTractor(bool autoplay) {
     if (layout) {
         tractor = BuildTractor(scenery->transform(), *layout, shape);
         parts = BuildParts(tractor->transform(), partPanel->horizontalLayoutGroup()->transform(), *layout,
-                           shape.cell);
+                           shape.panel.cell);
         places = BuildPlaces(tractor->transform(), *layout);
-        tools = BuildTools(toolPanel->horizontalLayoutGroup()->transform(), *layout, shape.cell);
+        tools = BuildTools(toolPanel->horizontalLayoutGroup()->transform(), *layout, shape.panel.cell);
     }
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 

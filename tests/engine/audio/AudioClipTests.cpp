@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +147,29 @@ TEST_F(AudioClipFileTest, UnreadableFileLogsOneErrorNamingItAndGivesNull) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.path.string()));
     }
+}
+
+// A damaged size in a small file: the data chunk claims 2.4 GB. Under a 1 GB address space the clip
+// still loads what the file holds, so the claim was never asked for.
+TEST_F(AudioClipFileTest, AChunkClaimingMoreThanTheFileHoldsIsReadAsWhatItHolds) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit a 1 GB address space";
+#endif
+#endif
+    std::string wav = MakeWav({kPcm, 16, 2, 22050}, 32, Sine);
+    const size_t data = wav.find("data");
+    ASSERT_NE(data, std::string::npos);
+    wav.replace(data + 4, 4, std::string("\x80\x00\x00\x94", 4));
+    const fs::path path = Write("claims.wav", wav);
+    const auto loadInOneGigabyte = [&path] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
+        setrlimit(RLIMIT_AS, &limit);
+        const auto clip = AudioClip::LoadFile(path.string(), "Claims");
+        std::_Exit(clip && clip->frames() > 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(loadInOneGigabyte(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioClipFromSamples, MonoAtMixerRateIsCopiedToBothSides) {

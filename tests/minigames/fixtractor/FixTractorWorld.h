@@ -1,37 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <string>
 #include <vector>
 
-#include "Gestures.h"
-#include "TestWorld.h"
-#include "core/ScreenLoader.h"
-#include "core/SettingsAssets.h"
-#include "core/SettingsManager.h"
-#include "core/SoundManager.h"
-#include "core/WindowManager.h"
-#include "core/WindowTemplates.h"
 #include "drag/ActionZoneBase.h"
 #include "drag/DragActionItemBase.h"
 #include "drag/DropZone.h"
-#include "engine/audio/AudioClipLoader.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/ObjectTemplate.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/TextAssetLoader.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/SpriteLoader.h"
-#include "engine/render/SvgRasterizer.h"
-#include "engine/services/Json.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiRuntime.h"
-#include "game/FarmerCharacter.h"
+#include "minigames/GameSceneWorld.h"
 #include "minigames/fixtractor/FixTractorDragActionManager.h"
 #include "minigames/fixtractor/FixTractorDragDropItem.h"
 #include "minigames/fixtractor/FixTractorDragDropManager.h"
@@ -40,53 +15,21 @@
 
 namespace fixtractortest {
 
-struct FixTractorWorldOptions {
-    uint64_t seed = 1;
-    int width = 1920;
-    int height = 1080;
-    bool autoplay = false;
-};
+using FixTractorWorldOptions = minigametest::GameSceneOptions;
 
-// The FixTractor scene in a headless world with what the game runs on: tweens, the UI, trigger
-// contacts, the loaders, the real art and sounds (from the source tree and the build), and the
-// long-lived managers made the way the app makes them. A stand-in "GameOver" scene records that the
-// game ended. The scene is loaded and its first frame has run.
-class FixTractorWorld {
+// The FixTractor scene in a headless world with what the game runs on (see GameSceneWorld), after
+// its first frame and the next, when the tools go.
+class FixTractorWorld : public minigametest::GameSceneWorld {
   public:
     using Part = FixTractor::FixTractorDragDropItem;
     using Tool = RiloCore::DragActionItemBase;
     using Place = RiloCore::ActionZoneBase;
 
     explicit FixTractorWorld(FixTractorWorldOptions options = {})
-        : w(engine::WorldOptions{true, options.seed, options.width, options.height}) {
-        engine::TweenSystem::Install(w.world());
-        engine::ui::UiRuntime::Install(w.world());
-        engine::PhysicsSystem::Install(w.world());
-        engine::RegisterTextAssetLoader();
-        engine::RegisterSpriteLoader(rasterizer);
-        engine::RegisterAudioClipLoader();
-        for (const char* root : {"FARM_SOURCE_DIR", "FARM_BINARY_DIR"}) {
-            if (const char* folder = std::getenv(root))
-                engine::Resources::Mount(std::filesystem::path(folder) / "assets");
-        }
-        RiloCore::WindowTemplates::Register();
-        Farm::RegisterFarmerCharacter();
-        engine::GameObject::Create("SettingsManager")
-            ->AddComponent<RiloCore::SettingsManager>(RiloCore::SettingsAssets::LoadGameSettings(),
-                                                      RiloCore::SettingsAssets::LoadExtraSettings());
-        engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();
-        engine::GameObject::Create("ScreenLoader")->AddComponent<RiloCore::ScreenLoader>();
-        engine::Instantiate(*RiloCore::WindowTemplates::Manager());
-        engine::SceneManager::Register("GameOver",
-                                       [](engine::Scene&) { engine::GameObject::Create("GameOverStandIn"); });
-        FixTractor::RegisterFixTractorScene(options.autoplay);
-        w.LoadScene("FixTractor");
-        manager = FindManager();
-        // The managers' and the controller's first frame, and the frame after, when the tools go.
-        w.Step(2);
+        : GameSceneWorld(options, FixTractor::RegisterFixTractorScene, "FixTractor"),
+          manager(FindInScene<FixTractor::FixTractorManager>()) {
+        w.Step();
     }
-
-    ~FixTractorWorld() { RiloCore::WindowManager::OnBackButtonAction = nullptr; }
 
     FixTractor::FixTractorDragDropManager* dragDrop() const { return manager->dragDropManager(); }
     FixTractor::FixTractorDragActionManager* dragAction() const { return manager->dragActionManager(); }
@@ -130,11 +73,6 @@ class FixTractorWorld {
             if (zone && zone->ID() == tool.ID()) places.push_back(dynamic_cast<Place*>(zone.get()));
         }
         return places;
-    }
-
-    static engine::Vector2 Centre(const engine::Component& component) {
-        const auto corners = component.rectTransform()->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
 
     static engine::Vector2 Position(const engine::Component& component) {
@@ -186,44 +124,7 @@ class FixTractorWorld {
         return done();
     }
 
-    std::vector<std::string> Clips() {
-        std::vector<std::string> clips;
-        for (const engine::Json& event : w.trace().Filter("sound")) clips.push_back(event["clip"].AsString());
-        return clips;
-    }
-
-    size_t CountClip(const std::string& clip) {
-        size_t count = 0;
-        for (const std::string& played : Clips()) count += played == clip;
-        return count;
-    }
-
-    std::vector<int64_t> Stars() {
-        std::vector<int64_t> stars;
-        for (const engine::Json& event : w.trace().Filter("star")) stars.push_back(event["progress"].AsInt());
-        return stars;
-    }
-
-    bool GameOverLoaded() {
-        for (const engine::Json& event : w.trace().Filter("scene_loaded")) {
-            if (event["name"].AsString() == "GameOver") return true;
-        }
-        return false;
-    }
-
-    // Before the world, which may still draw art while it goes.
-    engine::SvgRasterizer rasterizer;
-    farmtest::TestWorld w;
-    farmtest::Pointer finger{w};
     FixTractor::FixTractorManager* manager = nullptr;
-
-  private:
-    static FixTractor::FixTractorManager* FindManager() {
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
-            if (auto* found = root->GetComponentInChildren<FixTractor::FixTractorManager>(true)) return found;
-        }
-        return nullptr;
-    }
 };
 
 }  // namespace fixtractortest
