@@ -120,8 +120,7 @@ void AddBunting(engine::Transform* screen) {
     bunting->GetComponent<engine::ui::Image>()->raycastTarget = false;
     // Cut at the sides on narrow screens, widened on wider ones.
     auto* fit = bunting->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-    fit->_effectType = RiloCore::FitContentToScreen::EffectType::X;
+    fit->SetScreen(screen->gameObject()->rectTransform(), RiloCore::FitContentToScreen::EffectType::X);
 }
 
 void BuildHomeButtonCanvas(GameObject& root) {
