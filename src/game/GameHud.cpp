@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/FarmUtils.h"
 #include "game/GameProgressBar.h"
@@ -193,7 +194,17 @@ GameObject* BuildClickBlocker(engine::Transform* screen) {
     return blocker;
 }
 
+bool cornersHidden = false;
+
 }  // namespace
+
+void SetHudCornersHidden(bool hidden) {
+    cornersHidden = hidden;
+}
+
+bool HudCornersHidden() {
+    return cornersHidden;
+}
 
 GameHud BuildGameHud(engine::Transform* screen) {
     if (!screen) {
@@ -208,6 +219,7 @@ GameHud BuildGameHud(engine::Transform* screen) {
     hud.progressBar = BuildProgressBar(corners->transform());
     hud.homeButton = BuildHomeButton(corners->transform());
     corners->AddComponent<RiloCore::FlipLayout>();
+    if (cornersHidden) corners->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     return hud;
 }
 
