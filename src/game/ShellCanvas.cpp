@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/SkyCloud.h"
 #include "core/FitContentToScreen.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +106,34 @@ engine::GameObject* CreateFarmer(engine::Transform* parent, engine::Vector2 anch
     rect->anchoredPosition = feet;
     copy->transform()->SetLocalScale({scale, scale, 1});
     return copy;
+}
+
+void CreateSky(engine::Transform* screen) {
+    const auto art = [](const char* name) {
+        const std::string path = std::string("Art/Scenery/") + name;
+        auto sprite = engine::Resources::Load<engine::Sprite>(path);
+        if (!sprite) engine::Log::Error("Sprite is null for path " + path);
+        return sprite;
+    };
+    auto* sky = CreateFullScreen("Sky", screen)->AddComponent<engine::ui::Image>();
+    sky->sprite = art("sky");
+    sky->raycastTarget = false;
+    struct Cloud {
+        engine::Vector2 anchor;
+        float scale, speed;  // speed in units a frame
+    };
+    for (const Cloud& c : {Cloud{{0.2f, 0.86f}, 0.8f, 0.4f}, Cloud{{0.62f, 0.92f}, 0.6f, 0.25f},
+                           Cloud{{0.9f, 0.8f}, 0.7f, 0.33f}}) {
+        engine::GameObject* cloud = CreateRect("Cloud", screen, c.anchor, {280, 130});
+        cloud->transform()->SetLocalScale({c.scale, c.scale, 1});
+        auto* image = cloud->AddComponent<engine::ui::Image>();
+        image->sprite = art("cloud");
+        image->raycastTarget = false;
+        auto* drift = cloud->AddComponent<RiloCore::SkyCloud>();
+        drift->SetSpeed(c.speed);
+        // Off the widest screen on either side, measured from the cloud's own place.
+        drift->SetWrap(1600, -1600);
+    }
 }
 
 }  // namespace Farm
