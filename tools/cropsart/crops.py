@@ -253,9 +253,10 @@ def ripe_plant(theme, variant, picked):
 
 
 def soil_lip(x):
-    """The soil heaped round a root crop, so that it sits in the bed rather than on it."""
-    return (f'<path d="M{x - 64} {BED_TOP + 46} Q{x - 40} {BED_TOP + 12} {x} {BED_TOP + 14} '
-            f'Q{x + 40} {BED_TOP + 12} {x + 64} {BED_TOP + 46} Z" fill="{WET}"/>')
+    """The bed's soil in front of a root crop, so that it sits in the bed rather than on it: the
+    middle of the wet bed, cut out, which lies exactly over the bed the crop grows in."""
+    return (f'<clipPath id="lip"><rect x="{x - 80}" y="0" width="160" height="{BED_TOP + 130}"/></clipPath>'
+            f'<g clip-path="url(#lip)">{wet_bed()}</g>')
 
 
 def wet_bed():

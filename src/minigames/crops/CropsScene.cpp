@@ -61,12 +61,24 @@ struct Shape {
     Vector2 sky;    // where the sun and the moon go round
     float horizon;  // where the hills meet the field: the sun and the moon go down behind it
 };
-const Shape kLandscape{{2400, 945}, {{-300, 110}, {0, 110}, {300, 110}, {-300, -120}, {0, -120}, {300, -120}},
-                       {0, -330},   {-540, 60},
-                       0.75f,       {0, -400}};
-const Shape kUpright{{945, 2300}, {{-200, 330}, {200, 330}, {-200, 80}, {200, 80}, {-200, -170}, {200, -170}},
-                     {0, -450},   {-290, 600},
-                     0.6f,        {0, -200}};
+const Shape kLandscape{
+    .playfield = {2400, 945},
+    .beds = {{-300, 110}, {0, 110}, {300, 110}, {-300, -120}, {0, -120}, {300, -120}},
+    .box = {0, -330},
+    .scarecrow = {-540, 60},
+    .scarecrowScale = 0.75f,
+    .sky = {0, -400},
+    .horizon = 40,
+};
+const Shape kUpright{
+    .playfield = {945, 2300},
+    .beds = {{-200, 330}, {200, 330}, {-200, 80}, {200, 80}, {-200, -170}, {200, -170}},
+    .box = {0, -450},
+    .scarecrow = {330, -360},
+    .scarecrowScale = 0.6f,
+    .sky = {0, -200},
+    .horizon = 130,
+};
 
 // The art is drawn a quarter larger than the field shows it.
 constexpr float ART_SCALE = 0.8f;
