@@ -17,8 +17,10 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DropGameScene.h"
 #include "game/FarmUtils.h"
 #include "game/GameProgressBar.h"
 #include "game/GameProgressCharacter.h"
@@ -195,7 +197,17 @@ GameObject* BuildClickBlocker(engine::Transform* screen) {
     return blocker;
 }
 
+bool cornersHidden = false;
+
 }  // namespace
+
+void SetHudCornersHidden(bool hidden) {
+    cornersHidden = hidden;
+}
+
+bool HudCornersHidden() {
+    return cornersHidden;
+}
 
 GameHud BuildGameHud(engine::Transform* screen) {
     if (!screen) {
@@ -210,6 +222,7 @@ GameHud BuildGameHud(engine::Transform* screen) {
     hud.progressBar = BuildProgressBar(corners->transform());
     hud.homeButton = BuildHomeButton(corners->transform());
     corners->AddComponent<RiloCore::FlipLayout>();
+    if (cornersHidden) corners->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     return hud;
 }
 
@@ -229,6 +242,8 @@ RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width,
     row->SetEnabled(false);
     auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
     panel->SetHorizontalLayoutGroup(row);
+    // The items share the strip evenly, clear of its rounded ends.
+    panel->spreadWidth = width - 2 * ITEM_PANEL_END;
     return panel;
 }
 
