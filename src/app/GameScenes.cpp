@@ -10,8 +10,10 @@
 #include "game/StartScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
+#include "minigames/endgamecoop/EndGameCoopScene.h"
 #include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
+#include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
 namespace farm {
@@ -28,6 +30,8 @@ void RegisterScenes(bool autoplay) {
     CropsTractor::RegisterCropsTractorScene(autoplay);
     FixTractor::RegisterFixTractorScene(autoplay);
     FixHouse::RegisterFixHouseScene(autoplay);
+    PassBridge::RegisterPassBridgeScene(autoplay);
+    EndGameCoop::RegisterEndGameCoopScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});

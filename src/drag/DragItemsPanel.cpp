@@ -59,6 +59,8 @@ void DragItemsPanel::Slide(engine::Vector3 target, const char* sound, std::funct
 void DragItemsPanel::RefreshPositions(float width, int itemsAmount) {
     engine::ui::HorizontalLayoutGroup* group = _horizontalLayoutGroup.get();
     if (!group) return;
+    if (spreadWidth > width && itemsAmount > 0)
+        group->spacing = (spreadWidth - width) / static_cast<float>(itemsAmount + 1);
     const float rowWidth = width + group->spacing * static_cast<float>(std::max(itemsAmount - 1, 0));
     if (engine::RectTransform* row = group->rectTransform()) row->SetSizeWithCurrentAnchors(0, rowWidth);
     // One layout pass, in this frame; afterwards the thumbnails keep their places, so that a dragged

@@ -34,6 +34,10 @@ class DragItemsPanel : public engine::Component {
     void Show(std::function<void()> onFinish = {});
     void Hide(std::function<void()> onFinish = {});
     void HideImmediately();
+    // When set, the thumbnails share this width evenly: the gaps between them and at either end are
+    // equal, however many there are. Otherwise they sit together at the row's spacing.
+    float spreadWidth = 0;
+
     // Sizes the row for the active thumbnails and lays them out in a single pass.
     void RefreshPositions(float width, int itemsAmount);
 

@@ -95,11 +95,14 @@ void DragManagerBase::RefreshDropZonesVisibility() {
 void DragManagerBase::RemoveAndDestroyNotUsedGroup() {
     std::erase_if(_items, [](const engine::Ref<GroupedDragItemBase>& item) {
         if (!item || item->Group() != NOT_USED_GROUP) return false;
+        // Gone at once from the panel's row, which lays out its items before the end of the frame.
+        item->gameObject()->SetActive(false);
         engine::Destroy(item->gameObject());
         return true;
     });
     std::erase_if(_zones, [](const engine::Ref<ZoneBase>& zone) {
         if (!zone || zone->Group() != NOT_USED_GROUP) return false;
+        zone->gameObject()->SetActive(false);
         engine::Destroy(zone->gameObject());
         return true;
     });

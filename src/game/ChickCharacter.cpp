@@ -183,7 +183,7 @@ std::shared_ptr<const engine::AnimatorController> ChickController() {
     return controller;
 }
 
-void Build(GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
+void BuildChick(GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
     engine::RectTransform* rect = root.rectTransform();
     rect->sizeDelta = {SIZE, SIZE};
     rect->pivot = {0.5f, 1 - kGroundY / SIZE};
@@ -210,10 +210,14 @@ void Build(GameObject& root, const std::shared_ptr<const engine::AnimatorControl
 }  // namespace
 
 void Register() {
-    auto controller = ChickController();
     engine::Resources::Add<engine::ObjectTemplate>(
-        TEMPLATE, std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{
-                      "Chick", true, [controller](GameObject& root) { Build(root, controller); }}));
+        TEMPLATE, std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{"Chick", true, Build}));
+}
+
+void Build(GameObject& root) {
+    // One controller for every chick.
+    static const std::shared_ptr<const engine::AnimatorController> controller = ChickController();
+    BuildChick(root, controller);
 }
 
 GameObject* Create(engine::Transform* parent) {

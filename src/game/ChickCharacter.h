@@ -21,6 +21,8 @@ constexpr const char* TURN_STATE = "ChickTurn";
 constexpr float SIZE = 200;
 
 void Register();
+// Makes the root a chick (another template may then add to it, as a walker's does).
+void Build(engine::GameObject& root);
 // A new chick under parent; null, logged, when the template is not registered.
 engine::GameObject* Create(engine::Transform* parent);
 

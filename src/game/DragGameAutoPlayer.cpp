@@ -101,7 +101,9 @@ bool DragGameAutoPlayer::IsInputBlocked() const {
 engine::Routine DragGameAutoPlayer::Play() {
     while (true) {
         co_await WaitWhileBlocked();
-        co_await Think(0.2f, 0.8f);
+        if (!_hurried) co_await Think(0.2f, 0.8f);
+        if (IsInputBlocked()) continue;
+        co_await BeforeMove();
         if (IsInputBlocked()) continue;
         const std::vector<DragDropItem*> items = ItemsOnOffer();
         const std::vector<DragActionItemBase*> tools = ToolsOnOffer();
@@ -114,6 +116,10 @@ engine::Routine DragGameAutoPlayer::Play() {
                 co_await PlayTool(*tool, *manager);
         }
     }
+}
+
+engine::Routine DragGameAutoPlayer::BeforeMove() {
+    co_return;
 }
 
 engine::Routine DragGameAutoPlayer::PickUp(const DragItemBase& item, engine::Vector2* offset) {
@@ -131,13 +137,13 @@ engine::Routine DragGameAutoPlayer::PlayDrop(DragDropItem& item, const DragDropM
                                    [&](const DropZone* free) { return free->ID() == item.ID(); });
     if (zone == zones.end()) co_return;
     engine::Vector2 target = PositionOf(**zone);
-    if (!_missed.contains(item.ID()) && RandomChance(MISS_CHANCE)) {
+    if (!_hurried && !_missed.contains(item.ID()) && RandomChance(MISS_CHANCE)) {
         _missed.insert(item.ID());
         target = MissPoint(item, manager);
     }
     engine::Vector2 offset;
     co_await PickUp(item, &offset);
-    co_await MoveTo(target - offset, RandomBetween(SLOWEST, FASTEST));
+    co_await MoveTo(target - offset, _hurried ? FASTEST : RandomBetween(SLOWEST, FASTEST));
     co_await Release();
 }
 

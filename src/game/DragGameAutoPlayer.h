@@ -50,6 +50,15 @@ class DragGameAutoPlayer : public AutoPlayer {
   protected:
     void Start() override;
     bool IsInputBlocked() const override;
+    // Runs before each move once input is open; a game's player may touch something else there.
+    virtual engine::Routine BeforeMove();
+
+    // While set, the player plays as fast as it can: no pause to think, no deliberate miss, the
+    // fastest drag.
+    bool _hurried = false;
+
+    std::vector<RiloCore::DragDropItem*> ItemsOnOffer() const;
+    std::vector<RiloCore::DragActionItemBase*> ToolsOnOffer() const;
 
   private:
     engine::Routine Play();
@@ -60,8 +69,6 @@ class DragGameAutoPlayer : public AutoPlayer {
     engine::Routine PickUp(const RiloCore::DragItemBase& item, engine::Vector2* offset);
     engine::Routine WaitWhileWorking(const RiloCore::DragActionItemBase& tool);
 
-    std::vector<RiloCore::DragDropItem*> ItemsOnOffer() const;
-    std::vector<RiloCore::DragActionItemBase*> ToolsOnOffer() const;
     const RiloCore::DragDropManagerBase* DropManagerOf(const RiloCore::DragDropItem& item) const;
     const RiloCore::DragActionManagerBase* ActionManagerOf(const RiloCore::DragActionItemBase& tool) const;
     static std::vector<RiloCore::DropZone*> FreeZones(const RiloCore::DragDropManagerBase& manager);

@@ -48,6 +48,7 @@ RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPa
     row->SetEnabled(false);
     auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
     panel->SetHorizontalLayoutGroup(row);
+    panel->spreadWidth = shape.width - 2 * ITEM_PANEL_END;
     return panel;
 }
 

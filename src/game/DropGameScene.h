@@ -39,6 +39,8 @@ struct ItemPanelShape {
 };
 constexpr float ITEM_PANEL_HEIGHT = 244;
 constexpr float ITEM_PANEL_MARGIN = 8;
+// The strip's rounded ends, kept clear of items: the items share the rest evenly.
+constexpr float ITEM_PANEL_END = 50;
 RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPanelShape& shape);
 
 }  // namespace Farm

@@ -8,6 +8,7 @@
 #include "core/NonDrawingGraphic.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/UniversalRectTransfromToScreen.h"
+#include "drag/DragItemsPanel.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,10 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DropGameScene.h"
 #include "game/FarmUtils.h"
 #include "game/GameProgressBar.h"
 #include "game/GameProgressCharacter.h"
@@ -193,7 +197,17 @@ GameObject* BuildClickBlocker(engine::Transform* screen) {
     return blocker;
 }
 
+bool cornersHidden = false;
+
 }  // namespace
+
+void SetHudCornersHidden(bool hidden) {
+    cornersHidden = hidden;
+}
+
+bool HudCornersHidden() {
+    return cornersHidden;
+}
 
 GameHud BuildGameHud(engine::Transform* screen) {
     if (!screen) {
@@ -208,7 +222,29 @@ GameHud BuildGameHud(engine::Transform* screen) {
     hud.progressBar = BuildProgressBar(corners->transform());
     hud.homeButton = BuildHomeButton(corners->transform());
     corners->AddComponent<RiloCore::FlipLayout>();
+    if (cornersHidden) corners->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     return hud;
+}
+
+RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
+                                         float rowHeight, float spacing, float margin) {
+    GameObject* object = CreateRect("ItemPanel", screen, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, margin});
+    auto* background = object->AddComponent<engine::ui::Image>();
+    background->sprite = engine::Resources::Load<engine::Sprite>("Art/Shell/panel_background");
+    if (!background->sprite) engine::Log::Error("Sprite is null for path Art/Shell/panel_background");
+    background->raycastTarget = false;
+
+    GameObject* rowObject = GameObject::CreateUI("Row", object->transform());
+    rowObject->rectTransform()->sizeDelta = {0, rowHeight};
+    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->spacing = spacing;
+    row->childAlignment = engine::ui::Alignment::MiddleCenter;
+    row->SetEnabled(false);
+    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
+    panel->SetHorizontalLayoutGroup(row);
+    // The items share the strip evenly, clear of its rounded ends.
+    panel->spreadWidth = width - 2 * ITEM_PANEL_END;
+    return panel;
 }
 
 }  // namespace Farm

@@ -6,8 +6,9 @@ class Transform;
 }  // namespace engine
 
 namespace RiloCore {
+class DragItemsPanel;
 class OpenHomeSceneButton;
-}
+}  // namespace RiloCore
 
 namespace Farm {
 
@@ -16,6 +17,10 @@ class GameProgressCharacter;
 
 // What every game scene shows above its playfield, as BuildGameHud makes it.
 struct GameHud {
+    // How far in from either side the corner button reaches, with a gap: a playfield that keeps
+    // out of this band at the top never sits under it.
+    static constexpr float CORNER_ROOM = 36 + 120 + 24;
+
     GameProgressBar* progressBar = nullptr;
     GameProgressCharacter* progressCharacter = nullptr;
     RiloCore::OpenHomeSceneButton* homeButton = nullptr;
@@ -31,5 +36,16 @@ struct GameHud {
 // and the template "Characters/Farmer"; a missing picture is logged and leaves that part blank. A
 // null screen is logged and gives an empty HUD.
 GameHud BuildGameHud(engine::Transform* screen);
+
+// Card previews show the playfield alone: while set, the home button and the progress bar of the
+// HUDs built afterwards are there and work, but are not drawn.
+void SetHudCornersHidden(bool hidden);
+bool HudCornersHidden();
+
+// The strip of a drag game's items along the bottom of its screen: the panel background, width
+// wide and height high, margin above the bottom, holding a row of the given height whose items
+// stand spacing apart. Build it after the playfield and before the HUD.
+RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
+                                         float rowHeight, float spacing, float margin = 8);
 
 }  // namespace Farm

@@ -1,5 +1,6 @@
 #include "game/HomeScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Constants.h"
@@ -37,7 +38,31 @@ struct HomePlaces {
 };
 
 constexpr HomePlaces LANDSCAPE{{0.27f, 0}, {0, 45}, 1.05f, {0.65f, 0.513f}};
-constexpr HomePlaces UPRIGHT{{0.5f, 0}, {0, 60}, 1.1f, {0.5f, 0.4f}};
+// Upright the button floats in the sky between the sun and the farmhouse.
+constexpr HomePlaces UPRIGHT{{0.5f, 0}, {0, 60}, 1.1f, {0.5f, 0.64f}};
+
+// The background's art (2048 x 945): the barn and silo end at this x, and the play button's place
+// (the hay patch) is centred here.
+constexpr float ART_WIDTH = 2048;
+constexpr float ART_HEIGHT = 945;
+constexpr float ART_BARN_RIGHT = 1900;
+constexpr float ART_PLAY_X = 1330;
+
+// Where the background goes when a landscape screen is narrower than the art: it keeps the barn
+// whole rather than cutting both sides evenly, and the play button keeps to its hay patch.
+struct ArtWindow {
+    float backgroundX = 0;  // the background's anchored x
+    float playX = 0;        // the play button's x from the screen's middle
+};
+
+ArtWindow LandscapeArtWindow() {
+    const Vector2 canvas = ShellCanvasSize();
+    const float scale = std::max(canvas.x / ART_WIDTH, canvas.y / ART_HEIGHT);
+    const float visible = canvas.x / scale;
+    const float shift =
+        std::clamp(ART_BARN_RIGHT - (ART_WIDTH + visible) / 2, 0.f, (ART_WIDTH - visible) / 2);
+    return {-shift * scale, (ART_PLAY_X - ART_WIDTH / 2 - shift) * scale};
+}
 
 // The corner buttons, as the in-game home button: 120 units, 36 from the edges, 24 apart.
 constexpr float CORNER_INSET = 36 + 60;
@@ -80,8 +105,8 @@ void BuildCornerButtons(GameObject& root) {
     root.AddComponent<RiloCore::FlipLayout>();
 }
 
-void AddPlayButton(engine::Transform* screen, Vector2 anchor) {
-    GameObject* button = CreatePicture("PlayButton", screen, "button_play", anchor);
+void AddPlayButton(engine::Transform* screen, Vector2 anchor, Vector2 offset) {
+    GameObject* button = CreatePicture("PlayButton", screen, "button_play", anchor, offset);
     button->rectTransform()->pivot = {0.5f, 0.5f};
     button->AddComponent<Home::HomePlayButton>();
     // A slow breath, so that the button asks to be pressed.
@@ -89,15 +114,23 @@ void AddPlayButton(engine::Transform* screen, Vector2 anchor) {
 }
 
 void BuildHome(engine::Scene&) {
-    const HomePlaces& places = RiloCore::Utils::IsPortrait() ? UPRIGHT : LANDSCAPE;
+    const bool upright = RiloCore::Utils::IsPortrait();
+    HomePlaces places = upright ? UPRIGHT : LANDSCAPE;
     GameObject* canvas = CreateShellCanvas();
     GameObject* screen = CreateFullScreen("HomeScreen", canvas->transform());
-    CreateBackground(screen->transform(), "home_background");
+    GameObject* background = CreateBackground(screen->transform(), "home_background");
+    Vector2 playOffset;
+    if (!upright) {
+        const ArtWindow window = LandscapeArtWindow();
+        background->rectTransform()->anchoredPosition = {window.backgroundX, 0};
+        places.playAnchor.x = 0.5f;
+        playOffset = {window.playX, 0};
+    }
     if (GameObject* farmer =
             CreateFarmer(screen->transform(), places.farmerAnchor, places.farmerFeet, places.farmerScale)) {
         farmer->AddComponent<Home::HomeCharacter>();
     }
-    AddPlayButton(screen->transform(), places.playAnchor);
+    AddPlayButton(screen->transform(), places.playAnchor, playOffset);
 
     GameObject::Create("HomeManager")->AddComponent<Home::HomeManager>();
     auto* layout = GameObject::Create("HomeLayout")->AddComponent<RiloCore::HomeLayout>();

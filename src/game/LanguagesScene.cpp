@@ -1,7 +1,6 @@
 #include "game/LanguagesScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -105,18 +103,6 @@ void BuildCube(GameObject& root) {
     cube->langsCountText = count;
 }
 
-// The canvas in reference units, as the shell's canvas scaler makes it.
-Vector2 CanvasSize() {
-    const bool upright = RiloCore::Utils::IsPortrait();
-    const Vector2 reference = upright ? Vector2{945, 2048} : Vector2{2048, 945};
-    const float match = upright ? 0.05f : 0.95f;
-    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
-    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
-    const float scale =
-        std::exp(std::log(width / reference.x) * (1 - match) + std::log(height / reference.y) * match);
-    return {width / scale, height / scale};
-}
-
 struct GridShape {
     int columns = 1;
     float scale = 1;
@@ -159,7 +145,7 @@ void BuildLanguages(engine::Scene&) {
     auto* shade = backdrop->AddComponent<engine::ui::Image>();
     shade->color = BACKDROP;  // takes every touch meant for the scene below
 
-    const Vector2 size = CanvasSize();
+    const Vector2 size = ShellCanvasSize();
     GameObject* title =
         Rect("Title", canvas->transform(), {0.5f, 1}, {size.x - 2 * (CORNER_INSET + 100), 120}, {0, -40});
     Label(title, "languages_title", 76, CREAM);

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "animation/TweenUtils.h"
 #include "core/ScreenLoader.h"
+#include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -60,7 +62,7 @@ void SelectGameSceneButton::OnClick() {
     if (!carousel) return;
     const int current = carousel->currentIndex();
     if (carousel->IndexOf(transform()) == current) {
-        _manager->Select(_gameType);
+        if (!_manager->Select(_gameType)) ShakeHead();
         return;
     }
     engine::RectTransform* from = carousel->point(current);
@@ -68,6 +70,14 @@ void SelectGameSceneButton::OnClick() {
     OnFocus();
     _manager->PlaySwipeSound(from, transform());
     carousel->MoveTo(carousel->IndexOf(transform()));
+}
+
+// A game still to come answers a small hand all the same: the card shakes its head, softly.
+void SelectGameSceneButton::ShakeHead() {
+    if (engine::Tween::IsTweening(gameObject(), SHAKE_TWEEN)) return;
+    StartRoutine(
+        TweenUtils::Jiggle(gameObject(), SHAKE_ANGLE, SHAKE_SWINGS, SHAKE_SWING_SECONDS, SHAKE_TWEEN));
+    if (auto* sound = RiloCore::SoundManager::instance()) sound->PlayEvent(NOT_YET_SOUND_EVENT);
 }
 
 void SelectGameSceneButton::FocusOnMeForEnterSceneTween(double duration) {

@@ -30,6 +30,9 @@ class SelectGameSceneButton : public RiloCore::ButtonBase {
     // It may be null, or have no clip, for a card that only has its picture.
     SelectGameSceneButton(GameType gameType, engine::VideoPlayer* videoPlayer);
 
+    // Played when the centred card's game has no scene yet.
+    static constexpr const char* NOT_YET_SOUND_EVENT = "NegativeFeedback";
+
     void OnClick() override;
     // Starts (or resumes) the preview, preparing it first when it never was.
     void OnFocus();
@@ -52,7 +55,13 @@ class SelectGameSceneButton : public RiloCore::ButtonBase {
     void OnDestroy() override;
 
   private:
+    static constexpr const char* SHAKE_TWEEN = "shake head";
+    static constexpr float SHAKE_ANGLE = 4;
+    static constexpr int SHAKE_SWINGS = 3;
+    static constexpr float SHAKE_SWING_SECONDS = 0.12f;
+
     void OnVideoPrepared();
+    void ShakeHead();
 
     GameType _gameType;
     engine::Ref<engine::VideoPlayer> _videoPlayer;

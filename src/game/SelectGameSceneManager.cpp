@@ -91,17 +91,18 @@ void SelectGameSceneManager::PlaySwipeSound(const engine::Transform* from, const
     PlaySound(toIndex > fromIndex ? SWIPE_RIGHT_SOUND : SWIPE_LEFT_SOUND);
 }
 
-void SelectGameSceneManager::Select(GameType gameType) {
+bool SelectGameSceneManager::Select(GameType gameType) {
     const std::string scene(GameTypeName(gameType));
     if (!engine::SceneManager::IsRegistered(scene)) {
-        engine::Log::Warning("Select: the game [" + scene + "] has no scene yet");
-        return;
+        engine::Log::Info("Select: the game [" + scene + "] has no scene yet");
+        return false;
     }
     PlaySound(SELECT_SOUND);
     if (RiloCore::ScreenLoader* loader = RiloCore::ScreenLoader::instance()) {
         loader->MoveToSceneInternal(scene, SLIDE_DURATION, RiloCore::ScreenTransition::Slide, nullptr,
                                     RiloCore::ScreenTransitionDirection::Right);
     }
+    return true;
 }
 
 }  // namespace Farm

@@ -37,7 +37,8 @@ class SelectGameSceneManager : public engine::Component {
     const std::vector<engine::Ref<SelectGameSceneButton>>& allButtons() const { return _allButtons; }
 
     // Slides forward to the game's scene. A game whose scene is not built yet is only logged.
-    void Select(GameType gameType);
+    // False, with nothing started, for a game that has no scene yet.
+    bool Select(GameType gameType);
     // "Swipe Right" towards a later card, else "Swipe Left".
     void PlaySwipeSound(const engine::Transform* from, const engine::Transform* to);
 

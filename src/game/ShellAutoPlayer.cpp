@@ -27,7 +27,7 @@ namespace {
 
 // The games a card can open; the others show only their picture.
 constexpr GameType kPlayableGames[] = {GameType::Puzzle, GameType::FixHouse, GameType::FixTractor,
-                                       GameType::Crops};
+                                       GameType::Crops, GameType::PassBridge};
 
 engine::GameObject* FindActiveIn(engine::GameObject& object, const std::string& name) {
     if (!object.activeInHierarchy()) return nullptr;

@@ -1,11 +1,16 @@
 #include "game/ShellCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "animation/SkyCloud.h"
 #include "core/FitContentToScreen.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,20 +23,36 @@ namespace {
 
 constexpr const char* FARMER_TEMPLATE = "Characters/Farmer";
 
+struct ShellScale {
+    engine::Vector2 reference;
+    float match;
+};
+
 }  // namespace
+
+// Mostly the short side decides, as for the popup layer, so that the pictures keep one size.
+ShellScale ShellScaleForScreen() {
+    if (RiloCore::Utils::IsPortrait()) return {{945, 2048}, 0.05f};
+    return {{2048, 945}, 0.95f};
+}
 
 void SetUpShellCanvas(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<engine::ui::Canvas>()->sortingOrder = sortingOrder;
     auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    // Mostly the short side decides, as for the popup layer, so that the pictures keep one size.
-    if (RiloCore::Utils::IsPortrait()) {
-        scaler->referenceResolution = {945, 2048};
-        scaler->matchWidthOrHeight = 0.05f;
-    } else {
-        scaler->referenceResolution = {2048, 945};
-        scaler->matchWidthOrHeight = 0.95f;
-    }
+    const ShellScale scale = ShellScaleForScreen();
+    scaler->referenceResolution = scale.reference;
+    scaler->matchWidthOrHeight = scale.match;
+}
+
+// The canvas scaler's logarithmic blend of the width and height ratios.
+engine::Vector2 ShellCanvasSize() {
+    const ShellScale shell = ShellScaleForScreen();
+    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
+    const float scale = std::exp(std::log(width / shell.reference.x) * (1 - shell.match) +
+                                 std::log(height / shell.reference.y) * shell.match);
+    return {width / scale, height / scale};
 }
 
 engine::GameObject* CreateShellCanvas(int sortingOrder) {
@@ -85,6 +106,34 @@ engine::GameObject* CreateFarmer(engine::Transform* parent, engine::Vector2 anch
     rect->anchoredPosition = feet;
     copy->transform()->SetLocalScale({scale, scale, 1});
     return copy;
+}
+
+void CreateSky(engine::Transform* screen) {
+    const auto art = [](const char* name) {
+        const std::string path = std::string("Art/Scenery/") + name;
+        auto sprite = engine::Resources::Load<engine::Sprite>(path);
+        if (!sprite) engine::Log::Error("Sprite is null for path " + path);
+        return sprite;
+    };
+    auto* sky = CreateFullScreen("Sky", screen)->AddComponent<engine::ui::Image>();
+    sky->sprite = art("sky");
+    sky->raycastTarget = false;
+    struct Cloud {
+        engine::Vector2 anchor;
+        float scale, speed;  // speed in units a frame
+    };
+    for (const Cloud& c : {Cloud{{0.2f, 0.86f}, 0.8f, 0.4f}, Cloud{{0.62f, 0.92f}, 0.6f, 0.25f},
+                           Cloud{{0.9f, 0.8f}, 0.7f, 0.33f}}) {
+        engine::GameObject* cloud = CreateRect("Cloud", screen, c.anchor, {280, 130});
+        cloud->transform()->SetLocalScale({c.scale, c.scale, 1});
+        auto* image = cloud->AddComponent<engine::ui::Image>();
+        image->sprite = art("cloud");
+        image->raycastTarget = false;
+        auto* drift = cloud->AddComponent<RiloCore::SkyCloud>();
+        drift->SetSpeed(c.speed);
+        // Off the widest screen on either side, measured from the cloud's own place.
+        drift->SetWrap(1600, -1600);
+    }
 }
 
 }  // namespace Farm

@@ -17,6 +17,8 @@ namespace Farm {
 
 // Makes the object a root canvas at the shell's scale.
 void SetUpShellCanvas(engine::GameObject& root, int sortingOrder);
+// The size of such a canvas on the current screen, in reference units.
+engine::Vector2 ShellCanvasSize();
 // A root object "Canvas" set up as above: the scene loader's handle on a scene.
 engine::GameObject* CreateShellCanvas(int sortingOrder = 0);
 // A rectangle over the whole of its parent.
@@ -29,6 +31,9 @@ engine::GameObject* CreatePicture(const std::string& name, engine::Transform* pa
                                   engine::Vector2 anchor, engine::Vector2 position = {});
 // A picture of "Art/Shell" scaled to cover the whole screen rectangle, cut evenly where it overflows.
 engine::GameObject* CreateBackground(engine::Transform* screen, const std::string& art);
+// The sky of the games over the whole screen rectangle, with clouds drifting left (art of
+// "Art/Scenery").
+void CreateSky(engine::Transform* screen);
 // The farmer (template "Characters/Farmer"), his feet at the place; null, logged, without the template.
 engine::GameObject* CreateFarmer(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 feet,
                                  float scale);

@@ -1,5 +1,7 @@
 #include "game/StagedDropGame.h"
 
+#include <algorithm>
+
 #include "core/FitContentToScreen.h"
 #include "core/Utils.h"
 #include "drag/DragDropManagerBase.h"
@@ -39,9 +41,28 @@ void StagedDropGame::Awake() {
 
 void StagedDropGame::Start() {
     GameBase::Start();
-    const float scale = RiloCore::FitContentToScreen::Run(_content.get(), _screen.get(), nullptr,
-                                                          RiloCore::FitContentToScreen::EffectType::XY);
+    float scale = RiloCore::FitContentToScreen::Run(_content.get(), _screen.get(), nullptr,
+                                                    RiloCore::FitContentToScreen::EffectType::XY);
+    scale = KeepBoardInItsRoom(scale);
     if (_stagesManager) _stagesManager->ScaleItemsBigImageInsidePanel(scale);
+}
+
+// Covering the screen alone would, on squarer screens, push the board under the corner buttons, and
+// on wide ones under the progress bar; the board is centred in the room left between bar and panel.
+float StagedDropGame::KeepBoardInItsRoom(float scale) {
+    const BoardRoom& room = _boardRoom;
+    if (!_content || !_screen || room.framedBoard.x <= 0 || room.framedBoard.y <= 0) return scale;
+    const engine::Vector2 screen = _screen->rect().size();
+    const float width = screen.x - 2 * room.sides;
+    const float height = screen.y - room.top - room.bottom;
+    if (width <= 0 || height <= 0) return scale;
+    scale = std::min({scale, width / room.framedBoard.x, height / room.framedBoard.y});
+    _content->SetLocalScale({scale, scale, 1});
+    if (auto* rect = _content->gameObject()->rectTransform()) {
+        const float middleOfRoom = (room.bottom - room.top) / 2;
+        rect->anchoredPosition = {0, middleOfRoom - room.boardPlace.y * scale};
+    }
+    return scale;
 }
 
 void StagedDropGame::OnGroupCompleted(int /*group*/) {

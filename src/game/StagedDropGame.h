@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/GameBase.h"
 
@@ -29,6 +30,18 @@ class StagedDropGame : public GameBase {
     void SetScreen(engine::RectTransform* screen);
     void SetContent(engine::Transform* content);
 
+    // Where the playfield's board may go on the screen: between the HUD at the top and the item
+    // panel at the bottom, clear of the corner buttons at the sides. Without it the playfield only
+    // covers the screen.
+    struct BoardRoom {
+        engine::Vector2 framedBoard;  // the board with its frame
+        engine::Vector2 boardPlace;   // its centre from the playfield's
+        float top = 0;                // kept free at the top for the progress bar
+        float bottom = 0;             // kept free at the bottom for the panel
+        float sides = 0;              // kept free at either side
+    };
+    void SetBoardRoom(const BoardRoom& room) { _boardRoom = room; }
+
   protected:
     StagedDropGame() = default;
     void Awake() override;
@@ -42,11 +55,13 @@ class StagedDropGame : public GameBase {
   private:
     void OnGroupCompleted(int group);
     void SetClickBlockerActive(bool active);
+    float KeepBoardInItsRoom(float scale);
 
     engine::Ref<engine::GameObject> _clickBlocker;
     engine::Ref<engine::RectTransform> _screen;
     engine::Ref<engine::Transform> _content;
     engine::Ref<RiloCore::DragDropManagerBase> _stagesManager;
+    BoardRoom _boardRoom;
 };
 
 }  // namespace Farm

@@ -18,6 +18,10 @@ void WalkersManager::SetTargetsHolders(const std::vector<engine::Transform*>& ho
     _walkersTargetsHolders.assign(holders.begin(), holders.end());
 }
 
+void WalkersManager::SetFirstTargetHolder(engine::Transform* holder) {
+    _walkersFirstTargetHolder = holder;
+}
+
 void WalkersManager::Start() {
     InitWalkersOffset();
     RiloCore::Utils::ExecuteNextFrame(this, [this] { TellWalkersToMoveAlongFirstPath(); });
@@ -47,8 +51,8 @@ void WalkersManager::SetWalkersOffsets() {
     }
 }
 
-void WalkersManager::TellWalkersToMoveAlongFirstPath() {
-    TellWalkersToMoveAlongPath(_walkersFirstTargetHolder.get(), nullptr);
+void WalkersManager::TellWalkersToMoveAlongFirstPath(std::function<void()> onFinish) {
+    TellWalkersToMoveAlongPath(_walkersFirstTargetHolder.get(), std::move(onFinish));
 }
 
 void WalkersManager::TellWalkersToMoveAlongPathOfGroup(int group, std::function<void()> onFinish) {

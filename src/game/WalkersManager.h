@@ -26,7 +26,7 @@ class WalkersManager : public engine::Component {
     // are the points.
     void SetWalkers(const std::vector<Walker*>& walkers);
     void SetTargetsHolders(const std::vector<engine::Transform*>& holders);
-    void SetFirstTargetHolder(engine::Transform* holder) { _walkersFirstTargetHolder = holder; }
+    void SetFirstTargetHolder(engine::Transform* holder);
     void SetDelayBetweenWalkers(float seconds) { _delayBetweenWalkers = seconds; }
     void SetOffsetType(OffsetType offsetType) { _offsetType = offsetType; }
 
@@ -45,7 +45,8 @@ class WalkersManager : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    void TellWalkersToMoveAlongFirstPath();
+    // onFinish, if given, runs when the last walker of the list has walked in.
+    void TellWalkersToMoveAlongFirstPath(std::function<void()> onFinish = {});
     void InitWalkersOffset();
     void TellWalkersToMoveAlongPath(engine::Transform* path, std::function<void()> onFinish);
 

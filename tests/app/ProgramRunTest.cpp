@@ -25,7 +25,7 @@ bool IsGameScene(const std::string& name) {
 
 // A scene that goes on with the game before it, stars included.
 bool IsFollowUpScene(const std::string& name) {
-    return name == "CropsTractor";
+    return name == "CropsTractor" || name == "EndGameCoop";
 }
 
 TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
@@ -183,6 +183,69 @@ TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
         }
     }
     EXPECT_GT(overlaps, 0u);
+}
+
+// Pass bridge hands over to the co-op scene, which earns the third star; the troop's walking loop
+// plays on channel 1 while it walks, a tapped chick jumps for joy, and the tools make their sounds.
+TEST_F(ProgramRun, APassBridgeAloneGoesOnIntoTheCoopEndingForEverySeed) {
+    size_t chicksFound = 0;
+    for (const int seed : {2, 7, 13}) {
+        ASSERT_EQ(Run("--headless --scene PassBridge --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 120 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        std::vector<std::string> loads;
+        std::map<std::string, int> starsIn;
+        std::string scene;
+        int walking = 0, walkingStops = 0;
+        std::map<std::string, int> tools;
+        for (const auto& e : events) {
+            const std::string ev = e["ev"].AsString("");
+            if (ev == "scene_loaded") {
+                loads.push_back(e["name"].AsString("") + (e["mode"].AsString("") == "additive" ? "+" : ""));
+                if (e["mode"].AsString("") == "single") scene = e["name"].AsString("");
+            } else if (ev == "star") {
+                ++starsIn[scene];
+            } else if (ev == "sound" && e["channel"].AsInt() == 1 &&
+                       e["clip"].AsString("") == "Hide and Seek BG ADD Layer") {
+                EXPECT_TRUE(e["loop"].AsBool()) << "seed " << seed;
+                ++walking;
+            } else if (ev == "sound_stop" && e["channel"].AsInt() == 1) {
+                ++walkingStops;
+            } else if (ev == "sound_event") {
+                chicksFound += e["name"].AsString("") == "ChickFound";
+                ++tools[e["name"].AsString("")];
+            } else if (ev == "sound") {
+                ++tools[e["clip"].AsString("")];
+            } else if (ev == "log") {
+                EXPECT_EQ(e["level"].AsString(""), "info")
+                    << "seed " << seed << ": " << e["text"].AsString("");
+            }
+        }
+        EXPECT_EQ(loads, (std::vector<std::string>{"PassBridge", "EndGameCoop", "GameOver+"}))
+            << "seed " << seed;
+        EXPECT_EQ(starsIn["PassBridge"], 2) << "seed " << seed;
+        EXPECT_EQ(starsIn["EndGameCoop"], 1) << "seed " << seed;
+        EXPECT_GE(walking, 4) << "seed " << seed;  // walk-in, the first two crossings, the co-op troop
+        EXPECT_GE(walkingStops, walking - 1) << "seed " << seed;
+        for (const char* sound :
+             {"StickShovelInGround", "RemoveGround", "Hand Sawing Log Loop Slow", "Log Breaks", "Building"})
+            EXPECT_GT(tools[sound], 0) << sound << ", seed " << seed;
+    }
+    EXPECT_GT(chicksFound, 0u);
+}
+
+TEST_F(ProgramRun, TheCoopEndingAloneHasADefaultTroopAndEndsOnTheGameOverScene) {
+    ASSERT_EQ(Run("--headless --scene EndGameCoop --autoplay --fixed-dt --seed 5 --seconds 120 --trace " +
+                  (folder / "trace.jsonl").string()),
+              0);
+    const auto events = Trace();
+    EXPECT_EQ(Of(events, "star").size(), 1u);
+    bool gameOver = false;
+    for (const auto& e : Of(events, "scene_loaded")) gameOver |= e["name"].AsString("") == "GameOver";
+    EXPECT_TRUE(gameOver);
+    for (const auto& log : Of(events, "log"))
+        EXPECT_EQ(log["level"].AsString(""), "info") << log["text"].AsString("");
 }
 
 // The farmer and the splash speak the language the game shows, where the library has it.

@@ -6,7 +6,11 @@
 
 #include "CloudFixture.h"
 #include "core/AnalyticsManager.h"
+#include "core/TypeName.h"
+#include "core/Utils.h"
+#include "core/Window.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DesktopLauncher.h"
 
 using cloudtest::CloudWorld;
 using engine::LogLevel;
@@ -125,6 +129,23 @@ TEST(AnalyticsManager, WindowAndRatingEventsCarryTheirSources) {
         events.contains(R"({"window_name":"MoreGames","source_trigger":"Automatic","source_scene":"Home",)"
                         R"("event_name":"WindowOpen","version":1})"));
     EXPECT_TRUE(events.contains(R"({"source_scene":"Home","event_name":"RateApp","version":1})"));
+}
+
+TEST(AnalyticsManager, NamesAWindowWithItsNamespaces) {
+    EXPECT_EQ(RiloCore::DottedTypeName(typeid(RiloCore::Window)), "RiloCore.Window");
+    EXPECT_EQ(RiloCore::DottedTypeName(typeid(AnalyticsManager)), "RiloCore.Analytics.AnalyticsManager");
+}
+
+class Rater : public engine::Component {};
+
+TEST(AnalyticsManager, AskingForARatingReportsIt) {
+    AnalyticsWorld w;
+    engine::DesktopLauncher::Install(w.world()).SetDryRun(true);
+    ASSERT_TRUE(w.WaitForCalls(1));
+    engine::GameObject::Create("Rater")->AddComponent<Rater>()->StartRoutine(RiloCore::Utils::RateApp());
+    ASSERT_TRUE(w.WaitForCalls(2));
+    EXPECT_EQ(w.server.eventNames(), (Names{"SessionStart", "RateApp"}));
+    EXPECT_EQ(w.trace().Filter("open_url").size(), 1u) << "and the store page opens";
 }
 
 TEST(AnalyticsManager, ABadVersionSwitchesOffThatKindOnly) {

@@ -112,6 +112,15 @@ TEST_F(DownloadTest, APictureIsDownloadedOnceAndThenComesFromTheCache) {
                                                     [&](const std::string&) { assigned = true; }));
     EXPECT_TRUE(assigned);
     EXPECT_EQ(server.requestCount(), 1u);
+
+    // The next run finds it on disk through the saved index.
+    engine::Destroy(files->gameObject());
+    w.Step();
+    files = engine::GameObject::Create("FileManager")->AddComponent<FileManager>();
+    w.Step();
+    EXPECT_EQ(files->GetFilesList(), std::vector<std::string>{"Icon_1"});
+    EXPECT_TRUE(Fetch("Icon_1", "/ok.png").assigned);
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(DownloadTest, AFailedDownloadStoresNothingAndSaysSo) {

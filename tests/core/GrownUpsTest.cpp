@@ -1,5 +1,8 @@
 // The parental gate, the parents' section and the rate-us prompt, through taps and the back key.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "WindowFixture.h"
@@ -192,6 +195,34 @@ TEST_F(GrownUps, TheRateUsWindowShrinksAwayOnTheBackKey) {
     w.Advance(0.6);
     EXPECT_EQ(Open(RiloCore::Constants::WindowsNames::RateUs), nullptr);
     EXPECT_EQ(Named("window_close"), std::vector<std::string>{"RateUs"});
+}
+
+}  // namespace
+
+namespace {
+
+// A parent reads the legal texts in the language the game shows.
+TEST(LegalTexts, EveryTranslatedLanguageHasItsPrivacyPolicyAndTerms) {
+    const std::filesystem::path source = std::getenv("FARM_SOURCE_DIR");
+    std::ifstream file(source / "assets/RiloCore/Localization/supported_countries.json");
+    const auto countries = engine::Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(countries.has_value());
+    std::set<std::string> languages;
+    for (const engine::Json& entry : (*countries)["entries"].items())
+        for (const engine::Json& language : entry["languages"]["supportedLanguages"].items())
+            if (language["isLocalaized"].AsBool(false))
+                languages.insert(
+                    language["languageKey"].AsString().substr(std::string("localizedText_").size()));
+    ASSERT_GE(languages.size(), 14u);
+    languages.erase("en");  // the default texts are English
+    for (const std::string& language : languages) {
+        for (const char* text : {"privacy", "tou"}) {
+            const auto path = source / "assets/RiloCore/Text" / (std::string(text) + "_" + language + ".txt");
+            SCOPED_TRACE(path.string());
+            ASSERT_TRUE(std::filesystem::exists(path));
+            EXPECT_GT(std::filesystem::file_size(path), 300u);
+        }
+    }
 }
 
 }  // namespace

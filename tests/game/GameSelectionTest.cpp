@@ -139,15 +139,23 @@ TEST_F(GameSelection, ATapOnACardLeftOfTheMiddleSwishesLeft) {
     EXPECT_EQ(FocusedCards(), std::vector<int>{1});
 }
 
-TEST_F(GameSelection, TheCentredCardOfAGameNotBuiltYetStartsNothing) {
+TEST_F(GameSelection, TheCentredCardOfAGameNotBuiltYetShakesSoftlyAndStartsNothing) {
     engine::PlayerPrefs::SetInt(KEY, static_cast<int>(GameType::HideAndSeek));
     Enter();
     StepUntilStill();
     w.trace().Clear();
-    TapOn(Find("Card_HideAndSeek"));
-    EXPECT_TRUE(Clips().empty());
+    engine::GameObject* card = Find("Card_HideAndSeek");
+    TapOn(card);
+    w.Step();
+    EXPECT_EQ(Clips(), std::vector<std::string>{"NegativeFeedback Opt 1"});
+    EXPECT_NE(card->transform()->localRotation(), 0);
     EXPECT_FALSE(loader->IsLoadingScreen());
-    EXPECT_TRUE(w.logs().Contains(engine::LogLevel::Warning, "[HideAndSeek]"));
+    // A second tap while it shakes does not start another shake on top.
+    TapOn(card);
+    EXPECT_EQ(Clips().size(), 1u);
+    w.Advance(2);
+    EXPECT_FLOAT_EQ(card->transform()->localRotation(), 0);
+    EXPECT_EQ(w.logs().Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(w.logs().Count(engine::LogLevel::Error), 0u);
 }
 

@@ -80,13 +80,13 @@ class ShellFixture : public ::testing::Test {
     static void AddSounds() {
         for (const char* clip : {"Select Scene", "Swipe Left", "Swipe Right"})
             farmtest::AddToneClip("RiloCore/Sound", clip, 0.3);
-        for (const char* clip :
-             {"johnny_Hello", "JohnnyLetsStart Opt 1", "EndSession Opt 1", "johnny_Woho", "Baloon Opt 2"})
+        for (const char* clip : {"johnny_Hello", "JohnnyLetsStart Opt 1", "EndSession Opt 1", "johnny_Woho",
+                                 "Baloon Opt 2", "NegativeFeedback Opt 1"})
             farmtest::AddToneClip("Sound", clip, 0.5);
         farmtest::AddToneClip("Sound", "Farm Main Screen Music", 30);
         auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();
         RiloCore::Name_AudioEvent events;
-        for (const char* name : {"JohnnyLetsStart", "EndSession"}) {
+        for (const char* name : {"JohnnyLetsStart", "EndSession", "NegativeFeedback"}) {
             RiloCore::AudioSimultaneousConfigCollection event;
             event.simultaneousConfigs.push_back({{{std::string(name) + " Opt 1", 1.0f, 1.0f}}});
             events.emplace(name, event);

@@ -78,6 +78,14 @@ TEST_P(ShellLayout, Home) {
          {"PlayButton", "ForParentsButton", "LanguagesButton", "RateUsButton", "MoreGamesButton"})
         parts.push_back(PartNamed(name));
     ExpectApartOnScreen(parts);
+    // On a landscape screen the barn and its silo (up to x 1900 of the 2048 units of the art) stay
+    // whole; upright the art is seen close up around its middle.
+    const engine::Rect background =
+        ScreenRect(Find("HomeScreen")->transform()->Find("Background")->gameObject());
+    if (GetParam().width > GetParam().height)
+        EXPECT_LE(background.x + background.width * 1900 / 2048, Screen().width + 1);
+    EXPECT_LE(background.x, 0.5f);
+    EXPECT_GE(background.max().x, Screen().width - 0.5f);
 }
 
 TEST_P(ShellLayout, GameSelection) {
@@ -105,7 +113,8 @@ TEST_P(ShellLayout, GameOver) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellLayout,
                          ::testing::Values(Shape{1920, 1080}, Shape{1600, 1200}, Shape{2000, 1000},
-                                           Shape{2560, 1080}, Shape{1080, 1920}),
+                                           Shape{2560, 1080}, Shape{1080, 1920}, Shape{2400, 1080},
+                                           Shape{1024, 768}, Shape{2048, 1536}, Shape{800, 480}),
                          [](const ::testing::TestParamInfo<Shape>& info) { return Describe(info.param); });
 
 }  // namespace

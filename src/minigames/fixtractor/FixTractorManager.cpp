@@ -68,13 +68,17 @@ void FixTractorManager::KeepTractorAbovePanel() {
     _scenery->SetLocalPosition(place);
 }
 
+bool FixTractorManager::IsSetUp() const {
+    if (_progressBar && _dragDropManager && _dragActionManager && _dragDropManager->Panel() &&
+        _dragActionManager->Panel())
+        return true;
+    engine::Log::Error("FixTractorManager [" + name() + "] has no progress bar, drag managers or panels");
+    return false;
+}
+
 void FixTractorManager::OnDropGroupCompleted(int group) {
-    if (!_progressBar || !_dragDropManager || !_dragActionManager) {
-        engine::Log::Error("FixTractorManager [" + name() + "] has no progress bar or drag managers");
-        return;
-    }
+    if (!IsSetUp()) return;
     RiloCore::DragItemsPanel* panel = _dragDropManager->Panel();
-    if (!panel) return;
     SetClickBlockerActive(true);
     if (_progressBar->Proceed() >= Farm::GameProgressBar::MAX_PROGRESS) {
         HideHomeButton();
@@ -88,7 +92,7 @@ void FixTractorManager::OnDropGroupCompleted(int group) {
 }
 
 void FixTractorManager::OnActionGroupCompleted(int group) {
-    if (!_progressBar || !_dragDropManager || !_dragActionManager) return;
+    if (!IsSetUp()) return;
     SetClickBlockerActive(true);
     if (group < LAST_TOOL_GROUP) {
         _dragActionManager->ChangeToGroup(group + 1);
@@ -96,11 +100,9 @@ void FixTractorManager::OnActionGroupCompleted(int group) {
         return;
     }
     _progressBar->Proceed();
-    if (RiloCore::DragItemsPanel* panel = _dragActionManager->Panel()) {
-        panel->Hide([this, group] {
-            if (_dragDropManager) _dragDropManager->ShowForGroup(group + 1);
-        });
-    }
+    _dragActionManager->Panel()->Hide([this, group] {
+        if (_dragDropManager) _dragDropManager->ShowForGroup(group + 1);
+    });
     UnblockAfterTransition();
 }
 

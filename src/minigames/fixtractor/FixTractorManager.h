@@ -36,6 +36,8 @@ class FixTractorManager : public Farm::GameBase {
     void Start() override;
 
   private:
+    // Logs what the scene did not give.
+    bool IsSetUp() const;
     void OnDropGroupCompleted(int group);
     void OnActionGroupCompleted(int group);
     // Input comes back a stage transition (0.6 s) after a stage is complete.

@@ -52,9 +52,15 @@ struct Shape {
     float panelWidth;
     float cell;  // one piece's place in the panel row, the size of its bubble
     float rowSpacing;
+    float hudRoom;   // kept free above the board for the progress bar
+    float sideRoom;  // kept free beside the board: the corner buttons' band, or a margin upright
 };
-constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24};
-constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12};
+// Upright the progress bar sits below the corner buttons' row (GameHud), so the board needs no
+// room beside it.
+constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24, 24 + 120 + 16, Farm::GameHud::CORNER_ROOM};
+constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12, 200 + 120 * 0.7f + 24, 16};
+// Between the board's frame and the panel.
+constexpr float kPanelGap = 16;
 
 // The picture frame around a board: a wooden border with a dark line on either side.
 constexpr float kFrameWood = 18;
@@ -168,6 +174,15 @@ void BuildPuzzle(bool autoplay) {
     manager->SetClickBlocker(hud.clickBlocker);
     manager->SetScreen(screen->rectTransform());
     manager->SetContent(content->transform());
+    Farm::StagedDropGame::BoardRoom room;
+    if (layout) room.framedBoard = layout->boardSize + Vector2{2, 2} * (kFrameWood + 2 * kFrameLine);
+    room.boardPlace = shape.boardPlace;
+    // A card preview has no corner parts to keep clear of.
+    const bool hudShown = !Farm::HudCornersHidden();
+    room.top = hudShown ? shape.hudRoom : kPanelGap;
+    room.bottom = Farm::ITEM_PANEL_MARGIN + Farm::ITEM_PANEL_HEIGHT + kPanelGap;
+    room.sides = hudShown ? shape.sideRoom : kPanelGap;
+    manager->SetBoardRoom(room);
 
     if (autoplay) {
         auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::DragGameAutoPlayer>();
