@@ -16,7 +16,9 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DropGameScene.h"
 #include "game/FarmUtils.h"
 #include "game/GameProgressBar.h"
 #include "game/GameProgressCharacter.h"
@@ -193,7 +195,17 @@ GameObject* BuildClickBlocker(engine::Transform* screen) {
     return blocker;
 }
 
+bool cornersHidden = false;
+
 }  // namespace
+
+void SetHudCornersHidden(bool hidden) {
+    cornersHidden = hidden;
+}
+
+bool HudCornersHidden() {
+    return cornersHidden;
+}
 
 GameHud BuildGameHud(engine::Transform* screen) {
     if (!screen) {
@@ -208,6 +220,7 @@ GameHud BuildGameHud(engine::Transform* screen) {
     hud.progressBar = BuildProgressBar(corners->transform());
     hud.homeButton = BuildHomeButton(corners->transform());
     corners->AddComponent<RiloCore::FlipLayout>();
+    if (cornersHidden) corners->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     return hud;
 }
 

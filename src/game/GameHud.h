@@ -36,4 +36,9 @@ struct GameHud {
 // null screen is logged and gives an empty HUD.
 GameHud BuildGameHud(engine::Transform* screen);
 
+// Card previews show the playfield alone: while set, the home button and the progress bar of the
+// HUDs built afterwards are there and work, but are not drawn.
+void SetHudCornersHidden(bool hidden);
+bool HudCornersHidden();
+
 }  // namespace Farm

@@ -1,6 +1,9 @@
 #include "TestHttpServer.h"
 
 #include <httplib.h>
+#include <openssl/ec.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -9,8 +12,45 @@
 
 namespace farmtest {
 
+namespace {
+
+// A key and a certificate for 127.0.0.1, signed by itself, valid for a day.
+struct SelfSigned {
+    SelfSigned() {
+        key = EVP_EC_gen("P-256");
+        cert = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509_sign(cert, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+};
+
+}  // namespace
+
 struct TestHttpServer::State {
-    httplib::Server server;
+    explicit State(Transport transport)
+        : tls(transport == Transport::SelfSignedTls),
+          certificate(tls ? std::make_unique<SelfSigned>() : nullptr),
+          owned(tls ? std::make_unique<httplib::SSLServer>(certificate->cert, certificate->key)
+                    : std::make_unique<httplib::Server>()),
+          server(*owned) {}
+
+    bool tls;
+    std::unique_ptr<SelfSigned> certificate;
+    std::unique_ptr<httplib::Server> owned;
+    httplib::Server& server;
     std::thread thread;
     int port = 0;
     mutable std::mutex mutex;
@@ -63,7 +103,7 @@ TestHttpServer::Reply TestHttpServer::Reply::Hang() {
     return reply;
 }
 
-TestHttpServer::TestHttpServer() : state_(std::make_unique<State>()) {
+TestHttpServer::TestHttpServer(Transport transport) : state_(std::make_unique<State>(transport)) {
     auto serve = [state = state_.get()](const httplib::Request& in, httplib::Response& out) {
         state->Serve(in, out);
     };
@@ -93,7 +133,8 @@ int TestHttpServer::port() const {
 }
 
 std::string TestHttpServer::url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + std::string(path);
+    return (state_->tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(state_->port) +
+           std::string(path);
 }
 
 void TestHttpServer::Route(const std::string& path, Handler handler) {

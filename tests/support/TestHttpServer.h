@@ -41,13 +41,16 @@ class TestHttpServer {
 
     using Handler = std::function<Reply(const Request&)>;
 
-    TestHttpServer();
+    enum class Transport { Plain, SelfSignedTls };
+
+    // SelfSignedTls serves https with a certificate made for the run, which no client should trust.
+    explicit TestHttpServer(Transport transport = Transport::Plain);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
     int port() const;
-    // "http://127.0.0.1:PORT" followed by the path.
+    // "http://127.0.0.1:PORT" (https for TLS) followed by the path.
     std::string url(std::string_view path = "") const;
 
     // Answers GET and POST on the path. Handlers run on the server's threads.

@@ -112,6 +112,17 @@ TEST_F(HttpClientTest, EveryFailureIsAnErrorWithTheStatusTheTraceShows) {
     EXPECT_EQ(client.inFlightCount(), 0u);
 }
 
+TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
+    TestHttpServer tls(TestHttpServer::Transport::SelfSignedTls);
+    tls.Route("/hello", Reply::Text("hi"));
+    const auto answer = Fetch(HttpRequest::Get(tls.url("/hello")));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 0);
+    EXPECT_EQ(answer->body, "");
+    EXPECT_NE(answer->error.find("certificate"), std::string::npos) << answer->error;
+    EXPECT_EQ(tls.requestCount(), 0u) << "nothing was asked of a server that could not prove itself";
+}
+
 TEST_F(HttpClientTest, ARequestDiesWithItsOwner) {
     Reply slow = Reply::Text("late");
     slow.delay = std::chrono::milliseconds(200);
