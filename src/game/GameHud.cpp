@@ -90,12 +90,18 @@ GameObject* CreatePlace(const std::string& name, engine::Transform* parent, Vect
                         const Placement& wide, const Placement& tablet, const Placement& upright) {
     GameObject* place = CreateRect(name, parent, anchor, anchor, size, wide.position);
     auto* placement = place->AddComponent<RiloCore::UniversalRectTransfromToScreen>();
-    placement->_scaleWide = placement->_scaleVeryWide = wide.scale;
-    placement->_positionWide = placement->_positionVeryWide = wide.position;
-    placement->_scaleLandscape = tablet.scale;
-    placement->_positionLandscape = tablet.position;
-    placement->_scalePortrait = placement->_scaleTall = placement->_scaleVeryTall = upright.scale;
-    placement->_positionPortrait = placement->_positionTall = placement->_positionVeryTall = upright.position;
+    placement->SetPlacements({.scalePortrait = upright.scale,
+                              .positionPortrait = upright.position,
+                              .scaleTall = upright.scale,
+                              .positionTall = upright.position,
+                              .scaleVeryTall = upright.scale,
+                              .positionVeryTall = upright.position,
+                              .scaleLandscape = tablet.scale,
+                              .positionLandscape = tablet.position,
+                              .scaleWide = wide.scale,
+                              .positionWide = wide.position,
+                              .scaleVeryWide = wide.scale,
+                              .positionVeryWide = wide.position});
     return place;
 }
 

@@ -131,8 +131,7 @@ GameObject* AddBuntingPart(engine::Transform* screen, const char* name, engine::
     image->fillAmount = fill;
     // Cut at the sides on narrow screens, widened on wider ones.
     auto* fit = bunting->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-    fit->_effectType = RiloCore::FitContentToScreen::EffectType::X;
+    fit->SetScreen(screen->gameObject()->rectTransform(), RiloCore::FitContentToScreen::EffectType::X);
     return bunting;
 }
 

@@ -88,8 +88,7 @@ engine::GameObject* CreateBackground(engine::Transform* screen, const std::strin
     engine::GameObject* background = CreatePicture("Background", screen, art, {0.5f, 0.5f});
     background->GetComponent<engine::ui::Image>()->raycastTarget = false;
     auto* fit = background->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-    fit->_effectType = RiloCore::FitContentToScreen::EffectType::XY;
+    fit->SetScreen(screen->gameObject()->rectTransform(), RiloCore::FitContentToScreen::EffectType::XY);
     return background;
 }
 
