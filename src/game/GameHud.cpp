@@ -8,7 +8,6 @@
 #include "core/NonDrawingGraphic.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/UniversalRectTransfromToScreen.h"
-#include "drag/DragItemsPanel.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +17,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/DropGameScene.h"
 #include "game/FarmUtils.h"
@@ -230,27 +228,6 @@ GameHud BuildGameHud(engine::Transform* screen) {
     corners->AddComponent<RiloCore::FlipLayout>();
     if (cornersHidden) corners->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     return hud;
-}
-
-RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
-                                         float rowHeight, float spacing, float margin) {
-    GameObject* object = CreateRect("ItemPanel", screen, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, margin});
-    auto* background = object->AddComponent<engine::ui::Image>();
-    background->sprite = engine::Resources::Load<engine::Sprite>("Art/Shell/panel_background");
-    if (!background->sprite) engine::Log::Error("Sprite is null for path Art/Shell/panel_background");
-    background->raycastTarget = false;
-
-    GameObject* rowObject = GameObject::CreateUI("Row", object->transform());
-    rowObject->rectTransform()->sizeDelta = {0, rowHeight};
-    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = spacing;
-    row->childAlignment = engine::ui::Alignment::MiddleCenter;
-    row->SetEnabled(false);
-    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
-    panel->SetHorizontalLayoutGroup(row);
-    // The items share the strip evenly, clear of its rounded ends.
-    panel->spreadWidth = width - 2 * ITEM_PANEL_END;
-    return panel;
 }
 
 }  // namespace Farm
