@@ -5,6 +5,11 @@
 
 namespace RiloCore {
 
+void FitContentToScreen::SetScreen(engine::RectTransform* screen, EffectType effectType) {
+    _screen = screen;
+    _effectType = effectType;
+}
+
 void FitContentToScreen::Start() {
     Run(transform(), _screen.get(), rectTransform(), _effectType);
 }

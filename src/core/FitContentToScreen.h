@@ -15,9 +15,8 @@ class FitContentToScreen : public engine::Component {
   public:
     enum class EffectType { XY = 0, X = 1, Y = 2 };
 
-    // The rectangle that stands for the visible screen, and which way to fit; set by the scene.
-    engine::Ref<engine::RectTransform> _screen;
-    EffectType _effectType = EffectType::XY;
+    // The rectangle that stands for the visible screen, and which way to fit.
+    void SetScreen(engine::RectTransform* screen, EffectType effectType = EffectType::XY);
 
     // Y fits the content's height to the screen's; X enlarges it to the screen's width (never
     // shrinks it); XY does both, Y first, so the content covers the screen. The content's size is
@@ -28,6 +27,10 @@ class FitContentToScreen : public engine::Component {
 
   protected:
     void Start() override;
+
+  private:
+    engine::Ref<engine::RectTransform> _screen;
+    EffectType _effectType = EffectType::XY;
 };
 
 }  // namespace RiloCore
