@@ -232,9 +232,9 @@ def ripe_plant(theme, variant, picked):
         return (f'<g transform="rotate({tilt} {x} {BED_TOP + 40})">{carrot(x, BED_TOP - 22, 1.1)}</g>' +
                 soil_lip(x))
     if theme == "corn":
-        stalk = (f'<path d="M{x} {y + 8} L{x} {y - 220}" fill="none" stroke="{GRASS_DARK}" stroke-width="16"/>' +
-                 leaf(x, y - 20, -60, 130, 20) + leaf(x, y - 60, 58, 130, 20) + leaf(x, y - 200, -20, 80, 16) +
-                 leaf(x, y - 196, 26, 80, 16))
+        stalk = (f'<path d="M{x} {y + 8} L{x} {y - 150}" fill="none" stroke="{GRASS_DARK}" stroke-width="16"/>' +
+                 leaf(x, y - 20, -60, 120, 20) + leaf(x, y - 60, 58, 120, 20) + leaf(x, y - 140, -24, 70, 16) +
+                 leaf(x, y - 136, 28, 70, 16))
         if picked:
             return stalk
         return stalk + f'<g transform="rotate({tilt + 18} {x} {y - 80})">{corn(x + 34, y - 40, 0.9)}</g>'
