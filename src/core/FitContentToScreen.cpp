@@ -11,7 +11,16 @@ void FitContentToScreen::SetScreen(engine::RectTransform* screen, EffectType eff
 }
 
 void FitContentToScreen::Start() {
+    Fit();
+}
+
+void FitContentToScreen::LateUpdate() {
+    if (_screen && _screen->rect().size() != _fittedTo) Fit();
+}
+
+void FitContentToScreen::Fit() {
     Run(transform(), _screen.get(), rectTransform(), _effectType);
+    if (_screen) _fittedTo = _screen->rect().size();
 }
 
 float FitContentToScreen::Run(engine::Transform* transformToScale, const engine::RectTransform* screen,
