@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # The short run of one fuzz target in the test suite: its seeds (crashes found before are kept
 # there) and RUNS inputs made from them, with a fixed seed so that a failure repeats. New inputs go
 # to SCRATCH, never to the seeds.

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config git
+  build-essential clang clang-format libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   librsvg2-dev libfribidi-dev libutf8proc-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev

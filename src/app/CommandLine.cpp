@@ -58,6 +58,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
         {"--fixed-dt", [](Options& o) { o.fixedDt = true; }},
         {"--mute", [](Options& o) { o.mute = true; }},
+        {"--card-preview", [](Options& o) { o.cardPreview = true; }},
         {"--fullscreen", [](Options& o) { o.fullScreen = true; }},
         {"--windowed", [](Options& o) { o.fullScreen = false; }},
         {"--validate-localization", [](Options& o) { o.validateLocalization = true; }},
@@ -164,6 +165,8 @@ first scene.
   --region CC           the device region (default: from the locale environment)
   --platform NAME       android (default), ios or editor
   --mute                no sound
+  --card-preview        draw a game as its card preview: the playfield without the home button
+                        and the progress bar
   --trace FILE          write one JSON object a line for everything a player would see or hear
   --server URL          use this server (http or https) instead of the maker's hosts
   --dev-info FILE       the development identity of the cloud service, for --platform editor

@@ -18,6 +18,7 @@ struct Options {
     bool autoplay = false;
     bool fixedDt = false;
     bool mute = false;
+    bool cardPreview = false;
     bool validateLocalization = false;
     std::string scene;
     std::optional<double> seconds;

@@ -31,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/video/FrameLimiter.h"
 #include "engine/video/VideoBackend.h"
+#include "game/GameHud.h"
 #include "game/ShellAutoPlayer.h"
 #include "game/StartScene.h"
 
@@ -147,6 +148,7 @@ bool Program::SetUp() {
 
     audio_ = engine::OpenAudioOutput(engine::Audio::mixer(), options_.headless);
     engine::Audio::mixer().SetMuted(options_.mute);
+    Farm::SetHudCornersHidden(options_.cardPreview);
 
     const std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
     if (!engine::SceneManager::IsRegistered(first)) {

@@ -5,8 +5,22 @@
 
 namespace RiloCore {
 
+void FitContentToScreen::SetScreen(engine::RectTransform* screen, EffectType effectType) {
+    _screen = screen;
+    _effectType = effectType;
+}
+
 void FitContentToScreen::Start() {
+    Fit();
+}
+
+void FitContentToScreen::LateUpdate() {
+    if (_screen && _screen->rect().size() != _fittedTo) Fit();
+}
+
+void FitContentToScreen::Fit() {
     Run(transform(), _screen.get(), rectTransform(), _effectType);
+    if (_screen) _fittedTo = _screen->rect().size();
 }
 
 float FitContentToScreen::Run(engine::Transform* transformToScale, const engine::RectTransform* screen,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -10,14 +11,15 @@ class Transform;
 
 namespace RiloCore {
 
-// Scales content so that it covers the screen rectangle, once, when first enabled.
+// Scales content so that it covers the screen rectangle when first enabled, and again whenever the
+// screen rectangle changes size (a desktop window resized while it shows), so that no strip of what
+// is behind ever shows.
 class FitContentToScreen : public engine::Component {
   public:
     enum class EffectType { XY = 0, X = 1, Y = 2 };
 
-    // The rectangle that stands for the visible screen, and which way to fit; set by the scene.
-    engine::Ref<engine::RectTransform> _screen;
-    EffectType _effectType = EffectType::XY;
+    // The rectangle that stands for the visible screen, and which way to fit.
+    void SetScreen(engine::RectTransform* screen, EffectType effectType = EffectType::XY);
 
     // Y fits the content's height to the screen's; X enlarges it to the screen's width (never
     // shrinks it); XY does both, Y first, so the content covers the screen. The content's size is
@@ -28,6 +30,14 @@ class FitContentToScreen : public engine::Component {
 
   protected:
     void Start() override;
+    void LateUpdate() override;
+
+  private:
+    void Fit();
+
+    engine::Ref<engine::RectTransform> _screen;
+    EffectType _effectType = EffectType::XY;
+    engine::Vector2 _fittedTo;
 };
 
 }  // namespace RiloCore

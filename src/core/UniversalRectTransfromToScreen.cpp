@@ -14,19 +14,19 @@ void UniversalRectTransfromToScreen::Start() {
 void UniversalRectTransfromToScreen::ApplyValuesForCurrentScreen() {
     if (Utils::IsLandscape()) {
         if (Utils::IsVeryWideScreen()) {
-            Apply(_scaleVeryWide, _positionVeryWide);
+            Apply(_placements.scaleVeryWide, _placements.positionVeryWide);
         } else if (Utils::IsWideScreen()) {
-            Apply(_scaleWide, _positionWide);
+            Apply(_placements.scaleWide, _placements.positionWide);
         } else {
-            Apply(_scaleLandscape, _positionLandscape);
+            Apply(_placements.scaleLandscape, _placements.positionLandscape);
         }
     } else if (Utils::IsPortrait()) {
         if (Utils::IsVeryTallScreen()) {
-            Apply(_scaleVeryTall, _positionVeryTall);
+            Apply(_placements.scaleVeryTall, _placements.positionVeryTall);
         } else if (Utils::IsTallScreen()) {
-            Apply(_scaleTall, _positionTall);
+            Apply(_placements.scaleTall, _placements.positionTall);
         } else {
-            Apply(_scalePortrait, _positionPortrait);
+            Apply(_placements.scalePortrait, _placements.positionPortrait);
         }
     }
     OnApplyCompleted.Invoke();

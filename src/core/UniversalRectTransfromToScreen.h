@@ -11,18 +11,22 @@ namespace RiloCore {
 // the position is always applied. A square screen matches no class and keeps both.
 class UniversalRectTransfromToScreen : public engine::Component {
   public:
-    float _scalePortrait = 0;
-    engine::Vector2 _positionPortrait;
-    float _scaleTall = 0;
-    engine::Vector2 _positionTall;
-    float _scaleVeryTall = 0;
-    engine::Vector2 _positionVeryTall;
-    float _scaleLandscape = 0;
-    engine::Vector2 _positionLandscape;
-    float _scaleWide = 0;
-    engine::Vector2 _positionWide;
-    float _scaleVeryWide = 0;
-    engine::Vector2 _positionVeryWide;
+    struct Placements {
+        float scalePortrait = 0;
+        engine::Vector2 positionPortrait;
+        float scaleTall = 0;
+        engine::Vector2 positionTall;
+        float scaleVeryTall = 0;
+        engine::Vector2 positionVeryTall;
+        float scaleLandscape = 0;
+        engine::Vector2 positionLandscape;
+        float scaleWide = 0;
+        engine::Vector2 positionWide;
+        float scaleVeryWide = 0;
+        engine::Vector2 positionVeryWide;
+    };
+
+    void SetPlacements(const Placements& placements) { _placements = placements; }
 
     // Raised once the values are applied, also on a square screen, so that components that lay
     // themselves out against this one can wait for it.
@@ -38,6 +42,8 @@ class UniversalRectTransfromToScreen : public engine::Component {
   private:
     void ApplyValuesForCurrentScreen();
     void Apply(float scale, engine::Vector2 position);
+
+    Placements _placements;
 };
 
 }  // namespace RiloCore

@@ -8,7 +8,6 @@
 #include "core/NonDrawingGraphic.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/UniversalRectTransfromToScreen.h"
-#include "drag/DragItemsPanel.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +16,9 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/DropGameScene.h"
 #include "game/FarmUtils.h"
 #include "game/GameProgressBar.h"
 #include "game/GameProgressCharacter.h"
@@ -88,12 +88,18 @@ GameObject* CreatePlace(const std::string& name, engine::Transform* parent, Vect
                         const Placement& wide, const Placement& tablet, const Placement& upright) {
     GameObject* place = CreateRect(name, parent, anchor, anchor, size, wide.position);
     auto* placement = place->AddComponent<RiloCore::UniversalRectTransfromToScreen>();
-    placement->_scaleWide = placement->_scaleVeryWide = wide.scale;
-    placement->_positionWide = placement->_positionVeryWide = wide.position;
-    placement->_scaleLandscape = tablet.scale;
-    placement->_positionLandscape = tablet.position;
-    placement->_scalePortrait = placement->_scaleTall = placement->_scaleVeryTall = upright.scale;
-    placement->_positionPortrait = placement->_positionTall = placement->_positionVeryTall = upright.position;
+    placement->SetPlacements({.scalePortrait = upright.scale,
+                              .positionPortrait = upright.position,
+                              .scaleTall = upright.scale,
+                              .positionTall = upright.position,
+                              .scaleVeryTall = upright.scale,
+                              .positionVeryTall = upright.position,
+                              .scaleLandscape = tablet.scale,
+                              .positionLandscape = tablet.position,
+                              .scaleWide = wide.scale,
+                              .positionWide = wide.position,
+                              .scaleVeryWide = wide.scale,
+                              .positionVeryWide = wide.position});
     return place;
 }
 
@@ -195,7 +201,17 @@ GameObject* BuildClickBlocker(engine::Transform* screen) {
     return blocker;
 }
 
+bool cornersHidden = false;
+
 }  // namespace
+
+void SetHudCornersHidden(bool hidden) {
+    cornersHidden = hidden;
+}
+
+bool HudCornersHidden() {
+    return cornersHidden;
+}
 
 GameHud BuildGameHud(engine::Transform* screen) {
     if (!screen) {
@@ -210,26 +226,8 @@ GameHud BuildGameHud(engine::Transform* screen) {
     hud.progressBar = BuildProgressBar(corners->transform());
     hud.homeButton = BuildHomeButton(corners->transform());
     corners->AddComponent<RiloCore::FlipLayout>();
+    if (cornersHidden) corners->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     return hud;
-}
-
-RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
-                                         float rowHeight, float spacing, float margin) {
-    GameObject* object = CreateRect("ItemPanel", screen, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, margin});
-    auto* background = object->AddComponent<engine::ui::Image>();
-    background->sprite = engine::Resources::Load<engine::Sprite>("Art/Shell/panel_background");
-    if (!background->sprite) engine::Log::Error("Sprite is null for path Art/Shell/panel_background");
-    background->raycastTarget = false;
-
-    GameObject* rowObject = GameObject::CreateUI("Row", object->transform());
-    rowObject->rectTransform()->sizeDelta = {0, rowHeight};
-    auto* row = rowObject->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = spacing;
-    row->childAlignment = engine::ui::Alignment::MiddleCenter;
-    row->SetEnabled(false);
-    auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
-    panel->SetHorizontalLayoutGroup(row);
-    return panel;
 }
 
 }  // namespace Farm

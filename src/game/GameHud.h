@@ -6,9 +6,8 @@ class Transform;
 }  // namespace engine
 
 namespace RiloCore {
-class DragItemsPanel;
 class OpenHomeSceneButton;
-}  // namespace RiloCore
+}
 
 namespace Farm {
 
@@ -37,10 +36,9 @@ struct GameHud {
 // null screen is logged and gives an empty HUD.
 GameHud BuildGameHud(engine::Transform* screen);
 
-// The strip of a drag game's items along the bottom of its screen: the panel background, width
-// wide and height high, margin above the bottom, holding a row of the given height whose items
-// stand spacing apart. Build it after the playfield and before the HUD.
-RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, float width, float height,
-                                         float rowHeight, float spacing, float margin = 8);
+// Card previews show the playfield alone: while set, the home button and the progress bar of the
+// HUDs built afterwards are there and work, but are not drawn.
+void SetHudCornersHidden(bool hidden);
+bool HudCornersHidden();
 
 }  // namespace Farm

@@ -1,11 +1,13 @@
 #include "game/GameOverScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EndSessionLayout.h"
 #include "core/FitContentToScreen.h"
+#include "core/FlipLayout.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/Utils.h"
 #include "engine/anim/ParticleSystem.h"
@@ -32,6 +34,10 @@ using engine::GameObject;
 using engine::Vector2;
 
 using SpriteRef = std::shared_ptr<const engine::Sprite>;
+
+// The bunting's art is this wide; the gap it leaves for the stars is the bar's width and a margin.
+constexpr float BUNTING_WIDTH = 2048;
+constexpr float BUNTING_GAP_FOR_STARS = 560 + 120;
 
 struct GameOverPlaces {
     Vector2 farmerAnchor;
@@ -115,21 +121,40 @@ void AddConfetti(engine::Transform* screen, const char* art, float x) {
     emitter->AddComponent<engine::ParticleSystem>(settings)->sprite = ShellSprite(art);
 }
 
-void AddBunting(engine::Transform* screen) {
-    GameObject* bunting = CreatePicture("Bunting", screen, "gameover_bunting", {0.5f, 1});
-    bunting->GetComponent<engine::ui::Image>()->raycastTarget = false;
+GameObject* AddBuntingPart(engine::Transform* screen, const char* name, engine::ui::FillOrigin from,
+                           float fill) {
+    GameObject* bunting = CreatePicture(name, screen, "gameover_bunting", {0.5f, 1});
+    auto* image = bunting->GetComponent<engine::ui::Image>();
+    image->raycastTarget = false;
+    image->type = engine::ui::Image::Type::Filled;
+    image->fillOrigin = from;
+    image->fillAmount = fill;
     // Cut at the sides on narrow screens, widened on wider ones.
     auto* fit = bunting->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-    fit->_effectType = RiloCore::FitContentToScreen::EffectType::X;
+    fit->SetScreen(screen->gameObject()->rectTransform(), RiloCore::FitContentToScreen::EffectType::X);
+    return bunting;
+}
+
+// On a landscape screen the game's progress bar, with the three stars just earned, hangs in the
+// middle of the top edge: the bunting leaves it a gap. Upright the bar sits lower, below it.
+void AddBunting(engine::Transform* screen) {
+    if (RiloCore::Utils::IsPortrait()) {
+        AddBuntingPart(screen, "Bunting", engine::ui::FillOrigin::Left, 1);
+        return;
+    }
+    const float width = std::max(BUNTING_WIDTH, ShellCanvasSize().x);
+    const float fill = std::max(0.f, 0.5f - BUNTING_GAP_FOR_STARS / 2 / width);
+    AddBuntingPart(screen, "Bunting", engine::ui::FillOrigin::Left, fill);
+    AddBuntingPart(screen, "BuntingRight", engine::ui::FillOrigin::Right, fill);
 }
 
 void BuildHomeButtonCanvas(GameObject& root) {
     SetUpShellCanvas(root, GAME_OVER_SORTING_ORDER + 1);
-    // Where the game's own home button was.
+    // Where the game's own home button was (on the right for right-to-left readers).
     GameObject* button = CreatePicture("HomeButton", root.transform(), "button_home", {0, 1}, {96, -96});
     button->rectTransform()->pivot = {0.5f, 0.5f};
     button->AddComponent<RiloCore::OpenHomeSceneButton>();
+    root.AddComponent<RiloCore::FlipLayout>();
 }
 
 void BuildGameOver(engine::Scene&) {

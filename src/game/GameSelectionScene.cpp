@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/FlipLayout.h"
 #include "core/OpenHomeSceneButton.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
@@ -92,10 +93,13 @@ engine::ui::SnapCarousel* AddCarousel(engine::Transform* screen, float middleY, 
     return carousel;
 }
 
+// In its own corner layer, which right-to-left readers find mirrored.
 void AddHomeButton(engine::Transform* screen) {
-    GameObject* button = CreatePicture("HomeButton", screen, "button_home", {0, 1}, {96, -96});
+    GameObject* corners = CreateFullScreen("Corners", screen);
+    GameObject* button = CreatePicture("HomeButton", corners->transform(), "button_home", {0, 1}, {96, -96});
     button->rectTransform()->pivot = {0.5f, 0.5f};
     button->AddComponent<RiloCore::OpenHomeSceneButton>();
+    corners->AddComponent<RiloCore::FlipLayout>();
 }
 
 void BuildGameSelection(engine::Scene&) {

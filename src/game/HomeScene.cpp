@@ -55,14 +55,39 @@ struct ArtWindow {
     float playX = 0;        // the play button's x from the screen's middle
 };
 
-ArtWindow LandscapeArtWindow() {
-    const Vector2 canvas = ShellCanvasSize();
+ArtWindow LandscapeArtWindow(Vector2 canvas) {
     const float scale = std::max(canvas.x / ART_WIDTH, canvas.y / ART_HEIGHT);
     const float visible = canvas.x / scale;
     const float shift =
         std::clamp(ART_BARN_RIGHT - (ART_WIDTH + visible) / 2, 0.f, (ART_WIDTH - visible) / 2);
     return {-shift * scale, (ART_PLAY_X - ART_WIDTH / 2 - shift) * scale};
 }
+
+// Keeps the background's window and the play button's place right for the screen, also when a
+// desktop window is resized while the home screen shows.
+class HomeArtWindow : public engine::Component {
+  public:
+    engine::Ref<engine::RectTransform> screen;
+    engine::Ref<engine::RectTransform> background;
+    engine::Ref<engine::RectTransform> playButton;
+
+  protected:
+    void Start() override { Place(); }
+    void LateUpdate() override {
+        if (screen && screen->rect().size() != _placedFor) Place();
+    }
+
+  private:
+    void Place() {
+        if (!screen || !background || !playButton) return;
+        _placedFor = screen->rect().size();
+        const ArtWindow window = LandscapeArtWindow(_placedFor);
+        background->anchoredPosition = {window.backgroundX, 0};
+        playButton->anchoredPosition = {window.playX, playButton->anchoredPosition.y};
+    }
+
+    Vector2 _placedFor;
+};
 
 // The corner buttons, as the in-game home button: 120 units, 36 from the edges, 24 apart.
 constexpr float CORNER_INSET = 36 + 60;
@@ -105,12 +130,13 @@ void BuildCornerButtons(GameObject& root) {
     root.AddComponent<RiloCore::FlipLayout>();
 }
 
-void AddPlayButton(engine::Transform* screen, Vector2 anchor, Vector2 offset) {
-    GameObject* button = CreatePicture("PlayButton", screen, "button_play", anchor, offset);
+GameObject* AddPlayButton(engine::Transform* screen, Vector2 anchor) {
+    GameObject* button = CreatePicture("PlayButton", screen, "button_play", anchor);
     button->rectTransform()->pivot = {0.5f, 0.5f};
     button->AddComponent<Home::HomePlayButton>();
     // A slow breath, so that the button asks to be pressed.
     engine::Tween::Scale(button, {1.06f, 1.06f, 1}, 0.8).SetEase(engine::Ease::InOutSine).SetPingPong();
+    return button;
 }
 
 void BuildHome(engine::Scene&) {
@@ -119,18 +145,18 @@ void BuildHome(engine::Scene&) {
     GameObject* canvas = CreateShellCanvas();
     GameObject* screen = CreateFullScreen("HomeScreen", canvas->transform());
     GameObject* background = CreateBackground(screen->transform(), "home_background");
-    Vector2 playOffset;
-    if (!upright) {
-        const ArtWindow window = LandscapeArtWindow();
-        background->rectTransform()->anchoredPosition = {window.backgroundX, 0};
-        places.playAnchor.x = 0.5f;
-        playOffset = {window.playX, 0};
-    }
+    if (!upright) places.playAnchor.x = 0.5f;  // HomeArtWindow puts it on its hay patch
     if (GameObject* farmer =
             CreateFarmer(screen->transform(), places.farmerAnchor, places.farmerFeet, places.farmerScale)) {
         farmer->AddComponent<Home::HomeCharacter>();
     }
-    AddPlayButton(screen->transform(), places.playAnchor, playOffset);
+    GameObject* play = AddPlayButton(screen->transform(), places.playAnchor);
+    if (!upright) {
+        auto* window = background->AddComponent<HomeArtWindow>();
+        window->screen = screen->rectTransform();
+        window->background = background->rectTransform();
+        window->playButton = play->rectTransform();
+    }
 
     GameObject::Create("HomeManager")->AddComponent<Home::HomeManager>();
     auto* layout = GameObject::Create("HomeLayout")->AddComponent<RiloCore::HomeLayout>();

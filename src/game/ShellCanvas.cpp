@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "game/DropGameScene.h"
 #include "game/FarmUtils.h"
 
 namespace Farm {
@@ -88,8 +89,7 @@ engine::GameObject* CreateBackground(engine::Transform* screen, const std::strin
     engine::GameObject* background = CreatePicture("Background", screen, art, {0.5f, 0.5f});
     background->GetComponent<engine::ui::Image>()->raycastTarget = false;
     auto* fit = background->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-    fit->_effectType = RiloCore::FitContentToScreen::EffectType::XY;
+    fit->SetScreen(screen->gameObject()->rectTransform(), RiloCore::FitContentToScreen::EffectType::XY);
     return background;
 }
 
@@ -109,15 +109,7 @@ engine::GameObject* CreateFarmer(engine::Transform* parent, engine::Vector2 anch
 }
 
 void CreateSky(engine::Transform* screen) {
-    const auto art = [](const char* name) {
-        const std::string path = std::string("Art/Scenery/") + name;
-        auto sprite = engine::Resources::Load<engine::Sprite>(path);
-        if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-        return sprite;
-    };
-    auto* sky = CreateFullScreen("Sky", screen)->AddComponent<engine::ui::Image>();
-    sky->sprite = art("sky");
-    sky->raycastTarget = false;
+    AddPicture(CreateFullScreen("Sky", screen), "Art/Scenery/sky");
     struct Cloud {
         engine::Vector2 anchor;
         float scale, speed;  // speed in units a frame
@@ -126,9 +118,7 @@ void CreateSky(engine::Transform* screen) {
                            Cloud{{0.9f, 0.8f}, 0.7f, 0.33f}}) {
         engine::GameObject* cloud = CreateRect("Cloud", screen, c.anchor, {280, 130});
         cloud->transform()->SetLocalScale({c.scale, c.scale, 1});
-        auto* image = cloud->AddComponent<engine::ui::Image>();
-        image->sprite = art("cloud");
-        image->raycastTarget = false;
+        AddPicture(cloud, "Art/Scenery/cloud");
         auto* drift = cloud->AddComponent<RiloCore::SkyCloud>();
         drift->SetSpeed(c.speed);
         // Off the widest screen on either side, measured from the cloud's own place.

@@ -8,15 +8,23 @@ namespace {
 using farm::ParseCommandLine;
 
 TEST(CommandLine, TakesEveryOption) {
-    const auto parsed = ParseCommandLine(
-        {"--headless",  "--scene",      "Puzzle",   "--autoplay", "--seconds", "90",
-         "--frames=30", "--fixed-dt",   "--seed",   "7",          "--screen",  "1280x720",
-         "--data-dir",  "/tmp/d",       "--lang",   "he",         "--region",  "IL",
-         "--platform",  "ios",          "--mute",   "--trace",    "t.jsonl",   "--screenshot",
-         "a.png",       "--screenshot", "b.png@1.5"});
+    const auto parsed = ParseCommandLine({"--headless",  "--scene",
+                                          "Puzzle",      "--autoplay",
+                                          "--seconds",   "90",
+                                          "--frames=30", "--fixed-dt",
+                                          "--seed",      "7",
+                                          "--screen",    "1280x720",
+                                          "--data-dir",  "/tmp/d",
+                                          "--lang",      "he",
+                                          "--region",    "IL",
+                                          "--platform",  "ios",
+                                          "--mute",      "--trace",
+                                          "t.jsonl",     "--screenshot",
+                                          "a.png",       "--screenshot",
+                                          "b.png@1.5",   "--card-preview"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const farm::Options& o = *parsed.options;
-    EXPECT_TRUE(o.headless && o.autoplay && o.fixedDt && o.mute);
+    EXPECT_TRUE(o.headless && o.autoplay && o.fixedDt && o.mute && o.cardPreview);
     EXPECT_EQ(o.scene, "Puzzle");
     EXPECT_DOUBLE_EQ(*o.seconds, 90);
     EXPECT_EQ(*o.frames, 30);
@@ -72,9 +80,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = farm::HelpText();
-    for (const char* option :
-         {"--headless", "--scene", "--autoplay", "--seconds", "--frames", "--fixed-dt", "--seed", "--screen",
-          "--data-dir", "--lang", "--region", "--platform", "--mute", "--trace", "--screenshot", "--help"}) {
+    for (const char* option : {"--headless", "--scene", "--autoplay", "--seconds", "--frames", "--fixed-dt",
+                               "--seed", "--screen", "--data-dir", "--lang", "--region", "--platform",
+                               "--mute", "--card-preview", "--trace", "--screenshot", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -6,7 +6,9 @@
 
 #include "CloudFixture.h"
 #include "core/AnalyticsManager.h"
+#include "core/TypeName.h"
 #include "core/Utils.h"
+#include "core/Window.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DesktopLauncher.h"
 
@@ -127,6 +129,11 @@ TEST(AnalyticsManager, WindowAndRatingEventsCarryTheirSources) {
         events.contains(R"({"window_name":"MoreGames","source_trigger":"Automatic","source_scene":"Home",)"
                         R"("event_name":"WindowOpen","version":1})"));
     EXPECT_TRUE(events.contains(R"({"source_scene":"Home","event_name":"RateApp","version":1})"));
+}
+
+TEST(AnalyticsManager, NamesAWindowWithItsNamespaces) {
+    EXPECT_EQ(RiloCore::DottedTypeName(typeid(RiloCore::Window)), "RiloCore.Window");
+    EXPECT_EQ(RiloCore::DottedTypeName(typeid(AnalyticsManager)), "RiloCore.Analytics.AnalyticsManager");
 }
 
 class Rater : public engine::Component {};

@@ -168,8 +168,13 @@ TEST_F(Flip, APositionSetForTheScreenKeepsTheMirror) {
     GameObject* root = Build([](GameObject& object) {
         GameObject* place = Child(object, "Place", {0, 1}, {0, 1}, 0, 36);
         auto* placement = place->AddComponent<UniversalRectTransfromToScreen>();
-        placement->_positionWide = placement->_positionVeryWide = placement->_positionLandscape = {36, -36};
-        placement->_positionPortrait = placement->_positionTall = placement->_positionVeryTall = {36, -36};
+        const engine::Vector2 corner{36, -36};
+        placement->SetPlacements({.positionPortrait = corner,
+                                  .positionTall = corner,
+                                  .positionVeryTall = corner,
+                                  .positionLandscape = corner,
+                                  .positionWide = corner,
+                                  .positionVeryWide = corner});
         object.AddComponent<FlipLayout>();
     });
     w.Step(2);

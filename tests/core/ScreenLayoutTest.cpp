@@ -100,18 +100,18 @@ TEST(UniversalRectTransfromToScreen, AppliesThePairOfTheScreenClassWhenFirstEnab
         object->rectTransform()->anchoredPosition = {-7, -7};
         object->transform()->SetLocalScale({9, 9, 9});
         auto* placer = object->AddComponent<UniversalRectTransfromToScreen>();
-        placer->_scalePortrait = 1;
-        placer->_positionPortrait = {10, 1};
-        placer->_scaleTall = 0;  // not set: only the position (0, 0) applies
-        placer->_positionTall = {0, 0};
-        placer->_scaleVeryTall = 3;
-        placer->_positionVeryTall = {30, 3};
-        placer->_scaleLandscape = 4;
-        placer->_positionLandscape = {40, 4};
-        placer->_scaleWide = 5;
-        placer->_positionWide = {50, 5};
-        placer->_scaleVeryWide = 6;
-        placer->_positionVeryWide = {60, 6};
+        placer->SetPlacements({.scalePortrait = 1,
+                               .positionPortrait = {10, 1},
+                               .scaleTall = 0,  // not set: only the position (0, 0) applies
+                               .positionTall = {0, 0},
+                               .scaleVeryTall = 3,
+                               .positionVeryTall = {30, 3},
+                               .scaleLandscape = 4,
+                               .positionLandscape = {40, 4},
+                               .scaleWide = 5,
+                               .positionWide = {50, 5},
+                               .scaleVeryWide = 6,
+                               .positionVeryWide = {60, 6}});
         int applied = 0;
         placer->OnApplyCompleted.Add([&] { ++applied; });
         EXPECT_EQ(applied, 0);
@@ -170,8 +170,7 @@ TEST(FitContentToScreen, MeasuresTheGivenRectangleAndRunsByItselfWhenFirstEnable
     GameObject* fitted = GameObject::CreateUI("Fitted");
     fitted->rectTransform()->sizeDelta = {400, 300};
     auto* fit = fitted->AddComponent<FitContentToScreen>();
-    fit->_screen = screen->rectTransform();
-    fit->_effectType = FitContentToScreen::EffectType::Y;
+    fit->SetScreen(screen->rectTransform(), FitContentToScreen::EffectType::Y);
     w.Step();
     EXPECT_EQ(fitted->transform()->localScale(), Vector3(2, 2, 2));
 }

@@ -41,7 +41,8 @@ TEST_F(ChickCharacterTest, HasEveryPictureAndStateAndJumpsWhenTappedAsAWalker) {
     EXPECT_EQ(w.logs().Count(engine::LogLevel::Error), 0u);
     auto* animator = chick->GetComponent<engine::Animator>();
     ASSERT_EQ(walker->animator(), animator);
-    for (const char* state : {"Empty", "ChickIdle", "ChickWalk", "ChickJump", Farm::ChickCharacter::TURN_STATE}) {
+    for (const char* state :
+         {"Empty", "ChickIdle", "ChickWalk", "ChickJump", Farm::ChickCharacter::TURN_STATE}) {
         SCOPED_TRACE(state);
         animator->Play(state, 0, 0.5f);
         EXPECT_TRUE(animator->IsInState(state));

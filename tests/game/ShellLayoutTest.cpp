@@ -119,3 +119,48 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShellLayout,
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// A desktop window resized while a screen shows: the backgrounds cover the new shape at once (a
+// frame later), and the home screen keeps its barn and its play button on the hay.
+class ResizedWindow : public ShellFixture {
+  protected:
+    ResizedWindow() : ShellFixture({.screenWidth = 1024, .screenHeight = 768}) {}
+
+    void ExpectCovered(const std::string& screen) {
+        const engine::Rect background =
+            ScreenRect(Find(screen)->transform()->Find("Background")->gameObject());
+        EXPECT_LE(background.x, 0.5f) << screen;
+        EXPECT_LE(background.y, 0.5f) << screen;
+        EXPECT_GE(background.max().x, engine::Screen::width() - 0.5f) << screen;
+        EXPECT_GE(background.max().y, engine::Screen::height() - 0.5f) << screen;
+    }
+};
+
+TEST_F(ResizedWindow, LeavesNoStripOfWhatIsBehind) {
+    w.LoadScene("Home");
+    w.Step(3);
+    const float playFromBarn = [&] {
+        const engine::Rect background =
+            ScreenRect(Find("HomeScreen")->transform()->Find("Background")->gameObject());
+        return ScreenRect(Find("PlayButton")).center().x - (background.x + background.width * 1330 / 2048);
+    }();
+    EXPECT_NEAR(playFromBarn, 0, 2);
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{2400, 1080}, {800, 480}, {1600, 1200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetSize(width, height);
+        w.Step(2);
+        ExpectCovered("HomeScreen");
+        const engine::Rect background =
+            ScreenRect(Find("HomeScreen")->transform()->Find("Background")->gameObject());
+        EXPECT_LE(background.x + background.width * 1900 / 2048, width + 1.0f);
+        EXPECT_NEAR(ScreenRect(Find("PlayButton")).center().x, background.x + background.width * 1330 / 2048,
+                    2);
+    }
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -25,10 +25,16 @@ SKY_TOP, SKY_BOTTOM = "#8fd3f4", "#d8f1fb"
 CROP_W, CROP_H = 320, 330
 BED_W, BED_H = 320, 150
 BED_TOP = CROP_H - BED_H + 30
+# The field shows its art at 0.8 of the drawn size, and the seed label at 0.6 of that on the sack;
+# pictures that the game puts on at their natural size are declared at that size.
+FIELD_SCALE = 0.8
+SACK_ICON_SCALE = 0.48
 
 
-def svg(width, height, body, comment):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+def svg(width, height, body, comment, shown=1.0):
+    """A picture drawn on a width x height canvas; its natural size, the size the game shows it at
+    when it takes a picture's own size, is `shown` times that."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * shown:g}" height="{height * shown:g}" '
             f'viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n'
             f'<g stroke="{OUTLINE}" stroke-width="{LINE}" stroke-linejoin="round" '
             f'stroke-linecap="round">{body}</g></svg>\n')
@@ -223,12 +229,12 @@ def ripe_plant(theme, variant, picked):
         if picked:
             return hole + feathery(x + 60, y + 10, 70, 60)
         # Behind the bed's mound, so only the orange shoulders and the leaves show.
-        return (f'<g transform="rotate({tilt} {x} {BED_TOP + 40})">{carrot(x, BED_TOP - 6, 1.1)}</g>' +
+        return (f'<g transform="rotate({tilt} {x} {BED_TOP + 40})">{carrot(x, BED_TOP - 22, 1.1)}</g>' +
                 soil_lip(x))
     if theme == "corn":
-        stalk = (f'<path d="M{x} {y + 8} L{x} {y - 220}" fill="none" stroke="{GRASS_DARK}" stroke-width="16"/>' +
-                 leaf(x, y - 20, -60, 130, 20) + leaf(x, y - 60, 58, 130, 20) + leaf(x, y - 200, -20, 80, 16) +
-                 leaf(x, y - 196, 26, 80, 16))
+        stalk = (f'<path d="M{x} {y + 8} L{x} {y - 150}" fill="none" stroke="{GRASS_DARK}" stroke-width="16"/>' +
+                 leaf(x, y - 20, -60, 120, 20) + leaf(x, y - 60, 58, 120, 20) + leaf(x, y - 140, -24, 70, 16) +
+                 leaf(x, y - 136, 28, 70, 16))
         if picked:
             return stalk
         return stalk + f'<g transform="rotate({tilt + 18} {x} {y - 80})">{corn(x + 34, y - 40, 0.9)}</g>'
@@ -253,9 +259,10 @@ def ripe_plant(theme, variant, picked):
 
 
 def soil_lip(x):
-    """The soil heaped round a root crop, so that it sits in the bed rather than on it."""
-    return (f'<path d="M{x - 64} {BED_TOP + 46} Q{x - 40} {BED_TOP + 12} {x} {BED_TOP + 14} '
-            f'Q{x + 40} {BED_TOP + 12} {x + 64} {BED_TOP + 46} Z" fill="{WET}"/>')
+    """The bed's soil in front of a root crop, so that it sits in the bed rather than on it: the
+    middle of the wet bed, cut out, which lies exactly over the bed the crop grows in."""
+    return (f'<clipPath id="lip"><rect x="{x - 80}" y="0" width="160" height="{BED_TOP + 130}"/></clipPath>'
+            f'<g clip-path="url(#lip)">{wet_bed()}</g>')
 
 
 def wet_bed():
@@ -278,7 +285,7 @@ def sack_icon(theme):
     picture = harvested(theme).split("-->", 1)[1].rsplit("</svg>", 1)[0]
     return svg(120, 120, f'<rect x="6" y="6" width="108" height="108" rx="22" fill="{WHITE}"/>'
                f'<g transform="translate(14 8) scale(0.46)" stroke-width="10">{picture}</g>',
-               f"The seed label of the {theme} sack")
+               f"The seed label of the {theme} sack", SACK_ICON_SCALE)
 
 
 def draw_crops(root):
@@ -292,9 +299,10 @@ def draw_crops(root):
         for v in "abc":
             # Over the wet bed, which stays while the crop ripens up out of it.
             write(root, folder + f"soil_{t}_{v}", svg(CROP_W, CROP_H, ripe_plant(t, v, False),
-                                                      f"{theme} ripe in the bed, variant {v}"))
+                                                      f"{theme} ripe in the bed, variant {v}", FIELD_SCALE))
             write(root, folder + f"soil_{t}-picked_{v}", svg(CROP_W, CROP_H, ripe_plant(t, v, True),
-                                                             f"The {theme} bed once picked, variant {v}"))
+                                                             f"The {theme} bed once picked, variant {v}",
+                                                             FIELD_SCALE))
         write(root, folder + f"crop_{t}", harvested(t))
         write(root, folder + f"sack-icon_{t}", sack_icon(t))
 

@@ -91,6 +91,37 @@ struct HttpClient::Transfer {
 
     bool OwnerGone() const { return owned && !(ownerAlive && *ownerAlive); }
 
+    // A handle for the request that writes into this transfer; null when libcurl has none to give.
+    CURL* MakeEasy(const HttpRequest& request) {
+        CURL* easy = curl_easy_init();
+        if (!easy) return nullptr;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Farm");
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         Milliseconds(request.connectTimeout, HttpRequest::kConnectTimeout));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                         Milliseconds(request.totalTimeout, HttpRequest::kTotalTimeout));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        if (request.method == HttpMethod::Post) {
+            const std::string encoded = EncodeForm(easy, request.form);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+        }
+        return easy;
+    }
+
     static size_t Write(char* data, size_t size, size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         const size_t bytes = size * count;
@@ -136,42 +167,18 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, const Object* owner,
     if (owner) transfer->ownerAlive = owner->lifeToken();
     transfer->maxBodyBytes = request.maxBodyBytes;
 
-    CURL* easy = HasWebScheme(request.url) ? curl_easy_init() : nullptr;
-    if (!easy) {
-        transfer->startError = HasWebScheme(request.url) ? "the request could not be made"
-                                                         : "only http and https addresses are fetched";
-    } else {
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Farm");
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         Milliseconds(request.connectTimeout, HttpRequest::kConnectTimeout));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                         Milliseconds(request.totalTimeout, HttpRequest::kTotalTimeout));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        if (request.method == HttpMethod::Post) {
-            const std::string form = EncodeForm(easy, request.form);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
-        }
-        if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    if (!HasWebScheme(request.url)) {
+        transfer->startError = "only http and https addresses are fetched";
+    } else if (CURL* easy = transfer->MakeEasy(request)) {
+        if (curl_multi_add_handle(Multi(multi_), easy) == CURLM_OK) {
+            transfer->easy = easy;
+        } else {
             curl_easy_cleanup(easy);
-            easy = nullptr;
             transfer->startError = "the request could not be started";
         }
+    } else {
+        transfer->startError = "the request could not be made";
     }
-    transfer->easy = easy;
     const RequestId id = transfer->id;
     transfers_.push_back(std::move(transfer));
     return id;

@@ -61,12 +61,24 @@ struct Shape {
     Vector2 sky;    // where the sun and the moon go round
     float horizon;  // where the hills meet the field: the sun and the moon go down behind it
 };
-const Shape kLandscape{{2400, 945}, {{-300, 110}, {0, 110}, {300, 110}, {-300, -120}, {0, -120}, {300, -120}},
-                       {0, -330},   {-540, 60},
-                       0.75f,       {0, -400}};
-const Shape kUpright{{945, 2300}, {{-200, 330}, {200, 330}, {-200, 80}, {200, 80}, {-200, -170}, {200, -170}},
-                     {0, -450},   {-290, 600},
-                     0.6f,        {0, -200}};
+const Shape kLandscape{
+    .playfield = {2400, 945},
+    .beds = {{-300, 110}, {0, 110}, {300, 110}, {-300, -120}, {0, -120}, {300, -120}},
+    .box = {0, -330},
+    .scarecrow = {-540, 60},
+    .scarecrowScale = 0.75f,
+    .sky = {0, -400},
+    .horizon = 40,
+};
+const Shape kUpright{
+    .playfield = {945, 2300},
+    .beds = {{-200, 330}, {200, 330}, {-200, 80}, {200, 80}, {-200, -170}, {200, -170}},
+    .box = {0, -450},
+    .scarecrow = {330, -360},
+    .scarecrowScale = 0.6f,
+    .sky = {0, -200},
+    .horizon = 130,
+};
 
 // The art is drawn a quarter larger than the field shows it.
 constexpr float ART_SCALE = 0.8f;
@@ -74,8 +86,6 @@ constexpr Vector2 BED_SIZE = Vector2{320, 150} * ART_SCALE;
 constexpr Vector2 CROP_PICTURE_SIZE = Vector2{320, 330} * ART_SCALE;
 // The crop pictures share the bed's bottom edge.
 constexpr float CROP_PICTURE_RISE = (CROP_PICTURE_SIZE.y - BED_SIZE.y) / 2;
-// The top of the bed in a crop picture, from its bottom edge.
-constexpr float GROUND_PIVOT = 0.41f;
 constexpr Vector2 HARVESTED_SIZE = Vector2{200, 220} * ART_SCALE;
 constexpr Vector2 BOX_SIZE = Vector2{420, 250} * ART_SCALE;
 constexpr Vector2 BOX_PLACE_SIZE{150, 150};
@@ -112,13 +122,10 @@ engine::ObjectTemplate CropTemplate(ThemeType theme) {
                     CreatePicture("Midway", at, StagePicture(theme, "midway"), CROP_PICTURE_SIZE, rise);
                 GameObject* ready = CreateCentred("Ready", at, CROP_PICTURE_SIZE, rise);
                 CreatePicture("Bed", ready->transform(), std::string(SOIL) + "bed_wet", CROP_PICTURE_SIZE);
-                // The pictures come from ApplyRandomSprites.
+                // The pictures, at their natural size, come from ApplyRandomSprites.
                 GameObject* picked = CreateCentred("Picked", ready->transform(), CROP_PICTURE_SIZE);
                 picked->AddComponent<engine::ui::Image>()->raycastTarget = false;
-                // Pinned at the top of the bed, so the crop ripens up out of the soil.
-                GameObject* notPicked = CreateCentred("NotPicked", ready->transform(), CROP_PICTURE_SIZE,
-                                                      {0, (GROUND_PIVOT - 0.5f) * CROP_PICTURE_SIZE.y});
-                notPicked->rectTransform()->pivot = {0.5f, GROUND_PIVOT};
+                GameObject* notPicked = CreateCentred("NotPicked", ready->transform(), CROP_PICTURE_SIZE);
                 notPicked->AddComponent<engine::ui::Image>()->raycastTarget = false;
 
                 GameObject* item = CreateCentred("DragCrop", ready->transform(), HARVESTED_SIZE, {0, 0});
@@ -309,8 +316,8 @@ CropsSeedsSack* BuildSack() {
     constexpr Vector2 size{220, 260};
     constexpr float scale = 0.8f;
     ToolParts parts = BuildToolObject("SeedsSack", "seeds_sack", size, scale);
-    GameObject* icon =
-        CreateCentred("Icon", parts.big->transform(), Vector2{120, 120} * scale * 0.6f, {0, -40});
+    // The theme's label comes at its natural size with SetTheme.
+    GameObject* icon = CreateCentred("Icon", parts.big->transform(), {0, 0}, {0, -40});
     auto* iconImage = icon->AddComponent<engine::ui::Image>();
     iconImage->raycastTarget = false;
     // Where the mouth of the tipped sack is.

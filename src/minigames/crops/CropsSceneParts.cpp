@@ -49,8 +49,7 @@ engine::GameObject* CreateBackground(engine::Transform* screen, const std::strin
     engine::GameObject* background = engine::GameObject::CreateUI("Background", screen);
     AddPicture(background, path)->SetNativeSize();
     auto* fit = background->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->gameObject()->rectTransform();
-    fit->_effectType = RiloCore::FitContentToScreen::EffectType::XY;
+    fit->SetScreen(screen->gameObject()->rectTransform(), RiloCore::FitContentToScreen::EffectType::XY);
     return background;
 }
 

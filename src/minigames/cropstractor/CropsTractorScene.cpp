@@ -160,7 +160,7 @@ void BuildTractorScene(bool autoplay) {
     manager->SetClickBlocker(hud.clickBlocker);
     // The playfield is fitted to the screen from its own first step.
     auto* fit = content->AddComponent<RiloCore::FitContentToScreen>();
-    fit->_screen = screen->rectTransform();
+    fit->SetScreen(screen->rectTransform());
 
     if (autoplay) AddCropsTractorAutoPlayer(*dropManager, hud.clickBlocker);
 }

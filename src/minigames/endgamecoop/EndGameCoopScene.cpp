@@ -21,6 +21,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ChickCharacter.h"
+#include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/ShellCanvas.h"
 #include "game/TroopGameAutoPlayer.h"
@@ -47,10 +48,11 @@ using engine::Vector3;
 // scale keeps it on screen too).
 struct Shape {
     Vector2 playfield;
+    float playfieldY;  // upright, the farm sits low, near the panel
     float panelWidth;
 };
-constexpr Shape kLandscape{{2000, 1050}, 980};
-constexpr Shape kUpright{{1250, 2600}, 900};
+constexpr Shape kLandscape{{2000, 1050}, 0, 980};
+constexpr Shape kUpright{{1250, 2600}, -300, 900};
 
 constexpr float kPathY = -100;
 constexpr Vector2 kFarmArt{2400, 700};
@@ -92,41 +94,28 @@ const std::vector<Hideout> kHideouts{
 constexpr float kCoverSink = 10;
 constexpr float kChickHidden = 0.45f;
 
-constexpr float kPanelHeight = 290;
-constexpr float kRowHeight = 240;
+constexpr float kRowHeight = 230;
 constexpr float kRowSpacing = 70;
 
 constexpr engine::Color kGrassShade{0x3e / 255.0f, 0x9a / 255.0f, 0x3e / 255.0f, 1};
 constexpr engine::Color kCover{0xd8 / 255.0f, 0xf1 / 255.0f, 0xfb / 255.0f, 1};
 
-std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
-    const std::string path = "Art/EndGameCoop/" + name;
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-    return sprite;
-}
-
 GameObject* Place(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    object->rectTransform()->sizeDelta = size;
-    object->rectTransform()->anchoredPosition = position;
-    return object;
+    return Farm::CreateCentred(name, parent, size, position);
 }
 
 GameObject* Picture(const std::string& name, Transform* parent, const std::string& art, Vector2 size,
                     Vector2 position = {}) {
-    GameObject* object = Place(name, parent, size, position);
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->sprite = Art(art);
-    image->raycastTarget = false;
-    return object;
+    return Farm::AddPicture(Farm::CreateCentred(name, parent, size, position), "Art/EndGameCoop/" + art)
+        ->gameObject();
 }
 
 engine::ParticleSystem* AddParticles(Transform* parent, const std::string& art, Vector2 position,
                                      const engine::ParticleSettings& settings) {
     GameObject* emitter = Place("Particles", parent, {10, 10}, position);
     auto* particles = emitter->AddComponent<engine::ParticleSystem>(settings);
-    particles->sprite = Art(art);
+    particles->sprite = engine::Resources::Load<engine::Sprite>("Art/EndGameCoop/" + art);
+    if (!particles->sprite) engine::Log::Error("Sprite is null for path Art/EndGameCoop/" + art);
     return particles;
 }
 
@@ -247,7 +236,7 @@ Tool* CreateTool(Transform* row, const char* id, Vector2 size) {
 std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row) {
     std::vector<RiloCore::GroupedDragItemBase*> tools;
 
-    constexpr Vector2 kShovel{170, 300};
+    constexpr Vector2 kShovel{160, 280};
     auto* shovel = CreateTool<EndGameCoopShovel>(row, kMud.name, kShovel);
     auto digging = std::make_shared<engine::AnimatorController>();
     digging->AddState("Rest");
@@ -306,7 +295,7 @@ void BuildEndGameCoop(bool autoplay) {
     GameObject* screen = Farm::CreateFullScreen("Screen", canvas->transform());
     Farm::CreateSky(screen->transform());
 
-    GameObject* content = Place("Content", screen->transform(), shape.playfield, {});
+    GameObject* content = Place("Content", screen->transform(), shape.playfield, {0, shape.playfieldY});
     BuildLand(content->transform());
     const std::vector<GameObject*> hidden = BuildHideouts(content->transform());
     const Obstacles obstacles = BuildObstacles(content->transform());
@@ -321,7 +310,7 @@ void BuildEndGameCoop(bool autoplay) {
     first->transform()->SetLocalScale({kChickScale, kChickScale, 1});
 
     RiloCore::DragItemsPanel* panel =
-        Farm::BuildItemPanel(screen->transform(), shape.panelWidth, kPanelHeight, kRowHeight, kRowSpacing);
+        Farm::BuildItemPanel(screen->transform(), {shape.panelWidth, kRowHeight, kRowSpacing});
     const std::vector<RiloCore::GroupedDragItemBase*> tools =
         BuildTools(panel->horizontalLayoutGroup()->transform());
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());

@@ -92,7 +92,7 @@ FixHouseDragDropItem* BuildPart(Transform* row, const PartArt& art, float cell) 
 
 // The hammer above the fitted part, knocking, and dust rising from it.
 void BuildFixEffect(GameObject& root) {
-    GameObject* hammer = CreateCentred("Hammer", root.transform(), {170, 170}, {70, 40});
+    GameObject* hammer = CreateCentred("Hammer", root.transform(), {220, 220}, {90, 50});
     hammer->rectTransform()->pivot = {0.5f, 0.08f};
     AddPicture(hammer, std::string(kArt) + "hammer");
 

@@ -19,6 +19,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ChickCharacter.h"
+#include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
@@ -61,8 +62,8 @@ struct Shape {
     float viewY;
     float panelWidth;
 };
-constexpr Shape kLandscape{{2000, 1050}, -80, 900};
-constexpr Shape kUpright{{1250, 2600}, -80, 860};
+constexpr Shape kLandscape{{2000, 1050}, -200, 900};
+constexpr Shape kUpright{{1250, 2600}, 250, 860};
 
 // The bridge: its art and where its gaps are, from the middle of its deck's top.
 constexpr Vector2 kBridgeArt{1000, 460};
@@ -91,7 +92,6 @@ constexpr float kWaitX = -640;
 constexpr float kWalkOffX = 6400;
 
 // The panel.
-constexpr float kPanelHeight = 200;
 constexpr float kRowHeight = kPlankHeight;
 constexpr float kRowSpacing = 40;
 
@@ -99,27 +99,13 @@ constexpr engine::Color kGrassShade{0x3e / 255.0f, 0x9a / 255.0f, 0x3e / 255.0f,
 constexpr engine::Color kDeepWater{0x3f / 255.0f, 0x9f / 255.0f, 0xd4 / 255.0f, 1};
 constexpr engine::Color kCover{0xd8 / 255.0f, 0xf1 / 255.0f, 0xfb / 255.0f, 0};
 
-std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
-    const std::string path = "Art/PassBridge/" + name;
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) engine::Log::Error("Sprite is null for path " + path);
-    return sprite;
-}
-
-// A rectangle centred on its parent's centre, moved by position.
 GameObject* Place(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    object->rectTransform()->sizeDelta = size;
-    object->rectTransform()->anchoredPosition = position;
-    return object;
+    return Farm::CreateCentred(name, parent, size, position);
 }
 
 engine::ui::Image* Picture(const std::string& name, Transform* parent, const std::string& art, Vector2 size,
                            Vector2 position) {
-    auto* image = Place(name, parent, size, position)->AddComponent<engine::ui::Image>();
-    image->sprite = Art(art);
-    image->raycastTarget = false;
-    return image;
+    return Farm::AddPicture(Farm::CreateCentred(name, parent, size, position), "Art/PassBridge/" + art);
 }
 
 void Colour(const std::string& name, Transform* parent, engine::Color colour, float left, float right,
@@ -269,7 +255,7 @@ void BuildPassBridge(bool autoplay) {
     background->SetOnlyMoveOnXAxis(false);
 
     RiloCore::DragItemsPanel* panel =
-        Farm::BuildItemPanel(screen->transform(), shape.panelWidth, kPanelHeight, kRowHeight, kRowSpacing);
+        Farm::BuildItemPanel(screen->transform(), {shape.panelWidth, kRowHeight, kRowSpacing});
     Planks planks;
     BuildGapsAndPlanks(gaps->transform(), panel->horizontalLayoutGroup()->transform(), planks);
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());

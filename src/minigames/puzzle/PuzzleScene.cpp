@@ -177,9 +177,11 @@ void BuildPuzzle(bool autoplay) {
     Farm::StagedDropGame::BoardRoom room;
     if (layout) room.framedBoard = layout->boardSize + Vector2{2, 2} * (kFrameWood + 2 * kFrameLine);
     room.boardPlace = shape.boardPlace;
-    room.top = shape.hudRoom;
+    // A card preview has no corner parts to keep clear of.
+    const bool hudShown = !Farm::HudCornersHidden();
+    room.top = hudShown ? shape.hudRoom : kPanelGap;
     room.bottom = Farm::ITEM_PANEL_MARGIN + Farm::ITEM_PANEL_HEIGHT + kPanelGap;
-    room.sides = shape.sideRoom;
+    room.sides = hudShown ? shape.sideRoom : kPanelGap;
     manager->SetBoardRoom(room);
 
     if (autoplay) {

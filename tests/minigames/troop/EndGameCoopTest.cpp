@@ -25,10 +25,8 @@ class EndGameCoopScene : public ::testing::Test {
         ASSERT_NE(std::getenv("FARM_BINARY_DIR"), nullptr) << "the sounds come from the build";
     }
 
-    void Start(TroopWorld& t, int walkersAmount) {
-        EndGameCoopManager::WalkersAmount = walkersAmount;
-        t.Load("EndGameCoop");
-        manager = t.Find<EndGameCoopManager>();
+    void Find() {
+        manager = TroopWorld::FindInScene<EndGameCoopManager>();
         ASSERT_NE(manager, nullptr);
     }
 
@@ -47,8 +45,8 @@ class EndGameCoopScene : public ::testing::Test {
 TEST_F(EndGameCoopScene, TheTroopHasAsManyAnimalsAsTookPartLowerOnesInFront) {
     for (int amount : {1, 5, 12}) {
         SCOPED_TRACE(amount);
-        TroopWorld t;
-        Start(t, amount);
+        TroopWorld t("EndGameCoop", {}, amount);
+        Find();
         const auto& walkers = manager->walkersManager()->walkers();
         ASSERT_EQ(static_cast<int>(walkers.size()), amount);
         for (size_t i = 0; i + 1 < walkers.size(); ++i) {
@@ -64,11 +62,11 @@ TEST_F(EndGameCoopScene, TheTroopHasAsManyAnimalsAsTookPartLowerOnesInFront) {
 }
 
 TEST_F(EndGameCoopScene, AloneItHasADefaultTroopAndOffersEveryToolOnceTheTroopHasWalkedIn) {
-    TroopWorld t;
-    Start(t, 0);
+    TroopWorld t("EndGameCoop");
+    Find();
     EXPECT_EQ(manager->walkersManager()->WalkersCount(), EndGameCoopManager::DEFAULT_WALKERS_AMOUNT);
     EXPECT_TRUE(RiloCore::WindowManager::instance()->IsBackButtonEnable);
-    t.w.Step();
+    t.w.Step();  // the troop sets off a frame after the controller's first
     ASSERT_TRUE(manager->walkersManager()->IsWalking());
     EXPECT_FALSE(ToolsOnScreen());
     while (manager->walkersManager()->IsWalking()) t.w.Step();
@@ -80,8 +78,8 @@ TEST_F(EndGameCoopScene, AloneItHasADefaultTroopAndOffersEveryToolOnceTheTroopHa
 
 // The built-in player clears the way; nine animals arrive for six hiding chicks.
 TEST_F(EndGameCoopScene, ToolsClearTheWayForTheThirdStarAndAChickPopsUpForEachArrival) {
-    TroopWorld t({.seed = 4, .autoplay = true});
-    Start(t, 9);
+    TroopWorld t("EndGameCoop", {.seed = 4, .autoplay = true}, 9);
+    Find();
     t.w.Advance(60);
     EXPECT_EQ(t.Stars(), (std::vector<int64_t>{3}));
     EXPECT_TRUE(t.Loaded("GameOver"));
@@ -97,7 +95,7 @@ TEST_F(EndGameCoopScene, ToolsClearTheWayForTheThirdStarAndAChickPopsUpForEachAr
     for (const auto& tool : manager->dragActionManager()->items())
         EXPECT_FALSE(tool->gameObject()->activeSelf());
 
-    auto* peeking = t.Find<EndGameCoop::EndGameCoopPeekingChicks>();
+    auto* peeking = t.FindInScene<EndGameCoop::EndGameCoopPeekingChicks>();
     ASSERT_NE(peeking, nullptr);
     EXPECT_EQ(peeking->shown(), 6);
     EXPECT_EQ(t.CountClip(EndGameCoop::EndGameCoopPeekingChicks::POP_SOUND), 6u);

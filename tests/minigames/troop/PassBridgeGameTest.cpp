@@ -29,10 +29,9 @@ class PassBridgeGame : public ::testing::Test {
     void SetUp() override {
         ASSERT_NE(std::getenv("FARM_SOURCE_DIR"), nullptr) << "the art comes from the source tree";
         ASSERT_NE(std::getenv("FARM_BINARY_DIR"), nullptr) << "the sounds come from the build";
-        t.Load("PassBridge");
-        manager = t.Find<PassBridge::PassBridgeManager>();
+        manager = t.FindInScene<PassBridge::PassBridgeManager>();
         ASSERT_NE(manager, nullptr);
-        t.w.Step();  // the deal and the first panel
+        t.w.Step();  // the troop sets off a frame after its first
     }
 
     PassBridge::PassBridgeDragDropManager* planks() const { return manager->dragDropManager(); }
@@ -78,7 +77,7 @@ class PassBridgeGame : public ::testing::Test {
         return x;
     }
 
-    TroopWorld t;
+    TroopWorld t{"PassBridge"};
     PassBridge::PassBridgeManager* manager = nullptr;
 };
 
@@ -140,7 +139,7 @@ TEST_F(PassBridgeGame, AfterTheThirdBridgeTheTroopWalksOffIntoTheCoopSceneWithTw
     ASSERT_TRUE(t.Loaded("EndGameCoop"));
     EXPECT_EQ(EndGameCoop::EndGameCoopManager::WalkersAmount, 5);
     t.w.Advance(1);
-    auto* coopTroop = t.Find<EndGameCoop::EndGameCoopWalkersManager>();
+    auto* coopTroop = t.FindInScene<EndGameCoop::EndGameCoopWalkersManager>();
     ASSERT_NE(coopTroop, nullptr);
     EXPECT_EQ(coopTroop->WalkersCount(), 5);
     EXPECT_EQ(t.Problems(), 0u);
