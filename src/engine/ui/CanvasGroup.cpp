@@ -28,6 +28,15 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
     return alpha;
 }
 
+float CanvasGroup::OwnAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const auto& component : object.components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (group && group->enabled()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     return AllGroupsAt(object, [](const CanvasGroup& group) { return group.interactable; });
 }

@@ -14,6 +14,8 @@ class CanvasGroup : public Component {
 
     // The product of the alphas of every enabled group on the object and above it.
     static float AlphaAt(const GameObject& object);
+    // The alpha of the object's own enabled groups alone.
+    static float OwnAlpha(const GameObject& object);
     // False when an enabled group on the object or above says so.
     static bool InteractableAt(const GameObject& object);
     static bool BlocksRaycastsAt(const GameObject& object);

@@ -31,6 +31,17 @@ Rect RectMask2D::screenRect() const {
     return {left, bottom, right - left, top - bottom};
 }
 
+std::optional<Rect> RectMask2D::Within(const GameObject& object, std::optional<Rect> above) {
+    std::optional<Rect> clip;
+    for (const auto& component : object.components()) {
+        const auto* mask = dynamic_cast<const RectMask2D*>(component.get());
+        if (!mask || !mask->enabled() || !mask->rectTransform()) continue;
+        clip = clip ? Intersect(*clip, mask->screenRect()) : mask->screenRect();
+    }
+    if (!clip) return above;
+    return above ? Intersect(*clip, *above) : clip;
+}
+
 std::optional<Rect> RectMask2D::ClipAt(const GameObject& object) {
     std::optional<Rect> clip;
     for (const GameObject* o = &object; o; o = o->parent()) {

@@ -15,6 +15,8 @@ class RectMask2D : public Component {
 
     // The intersection of every enabled mask on the object and above; none when there is no mask.
     static std::optional<Rect> ClipAt(const GameObject& object);
+    // The clip inside the object's own enabled masks and the clip from above it.
+    static std::optional<Rect> Within(const GameObject& object, std::optional<Rect> above);
 };
 
 }  // namespace engine::ui

@@ -22,7 +22,7 @@ bool IsSoftwareGl(const std::string& glRenderer);
 // whole; where OpenGL itself would run on the processor (llvmpipe, softpipe, no GPU at all), SDL's
 // software renderer draws into the window's own framebuffer and only the changed rectangles are
 // redrawn and sent to the display. A frame that looks like the last one presents nothing; one that
-// shows only ambient motion (nobody has touched anything for a moment) is presented at half rate;
+// shows only ambient motion (nobody has touched anything for a moment) is presented at 20 a second;
 // a hidden or minimized window draws nothing. F11 switches desktop full screen on and off; the
 // engine's screen size follows the window's size in pixels.
 class WindowBackend : public VideoBackend {
@@ -31,7 +31,8 @@ class WindowBackend : public VideoBackend {
     // started is followed at full rate too.
     static constexpr long kFullRateFramesAfterInput = 90;
     // Ambient motion is presented once in this many frames.
-    static constexpr long kAmbientFrameStride = 2;
+    // Slow breathing, drifting clouds and twinkles look the same at 20 frames a second.
+    static constexpr long kAmbientFrameStride = 3;
 
     // Null when there is no display (one line says what to do instead) or no window can be made.
     static std::unique_ptr<WindowBackend> Open(int width, int height, bool fullScreen = false);
