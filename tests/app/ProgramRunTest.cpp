@@ -185,6 +185,31 @@ TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
     EXPECT_GT(overlaps, 0u);
 }
 
+// Match tools ends on the game-over scene over the game, with the sounds of its tools.
+TEST_F(ProgramRun, AMatchToolsAloneHangsItsThreeWallsForEverySeed) {
+    std::map<std::string, int> clips;
+    for (const int seed : {1, 6, 12}) {
+        ASSERT_EQ(Run("--headless --scene MatchTools --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 60 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        std::vector<std::string> loads;
+        for (const auto& e : Of(events, "scene_loaded"))
+            loads.push_back(e["name"].AsString("") + (e["mode"].AsString("") == "additive" ? "+" : ""));
+        EXPECT_EQ(loads, (std::vector<std::string>{"MatchTools", "GameOver+"})) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
+        }
+        for (const auto& e : Of(events, "sound")) ++clips[e["clip"].AsString("")];
+    }
+    EXPECT_EQ(clips["Hang Tool Success"], 36);
+    EXPECT_GE(clips["Pick Up Tool"], 36);
+    EXPECT_GT(clips["Hang Tool Wrong"], 0);
+    EXPECT_EQ(clips["Farm Gameplay BG"], 0) << "music, no ambience";
+}
+
 // Pass bridge hands over to the co-op scene, which earns the third star; the troop's walking loop
 // plays on channel 1 while it walks, a tapped chick jumps for joy, and the tools make their sounds.
 TEST_F(ProgramRun, APassBridgeAloneGoesOnIntoTheCoopEndingForEverySeed) {
