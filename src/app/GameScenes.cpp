@@ -13,10 +13,11 @@
 #include "minigames/endgamecoop/EndGameCoopScene.h"
 #include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
+#include "minigames/matchtools/MatchToolsScene.h"
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
-namespace farm {
+namespace app {
 
 void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
@@ -32,6 +33,7 @@ void RegisterScenes(bool autoplay) {
     FixHouse::RegisterFixHouseScene(autoplay);
     PassBridge::RegisterPassBridgeScene(autoplay);
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
+    MatchTools::RegisterMatchToolsScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
@@ -41,4 +43,4 @@ std::string FirstSceneName() {
     return engine::SceneManager::NameOfBuildIndex(0);
 }
 
-}  // namespace farm
+}  // namespace app

@@ -4,6 +4,7 @@
 #include "core/BackgroundMusic.h"
 #include "core/FileManager.h"
 #include "core/LocalizationManager.h"
+#include "core/MoreGamesManager.h"
 #include "core/NativeEventsReceiver.h"
 #include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
@@ -48,6 +49,7 @@ void Loader::Awake() {
     CreateIfMissing<ScreenLoader>(screenLoader);
     CreateIfMissing<SoundManager>(soundManager);
     CreateIfMissing<WindowManager>(windowManager);
+    if (Utils::IsAndroid()) CreateIfMissing<MoreGamesManager>(moreGamesManger);
     if (Utils::IsIOS()) {
         // The native layer addresses its messages by this name.
         if (engine::GameObject* receiver = CreateIfMissing<NativeEventsReceiver>(nativeEventsReceiver))

@@ -26,6 +26,8 @@ class Loader : public engine::Component {
     std::shared_ptr<engine::ObjectTemplate> screenLoader;
     std::shared_ptr<engine::ObjectTemplate> soundManager;
     std::shared_ptr<engine::ObjectTemplate> windowManager;
+    // Made on Android only.
+    std::shared_ptr<engine::ObjectTemplate> moreGamesManger;
     // Made on iOS only.
     std::shared_ptr<engine::ObjectTemplate> nativeEventsReceiver;
     std::shared_ptr<engine::ObjectTemplate> riloCloudManager;

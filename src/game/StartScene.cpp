@@ -10,6 +10,7 @@
 #include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
+#include "core/MoreGamesManager.h"
 #include "core/NativeEventsReceiver.h"
 #include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
@@ -54,6 +55,7 @@ void BuildLoader(GameObject& root) {
     loader->screenLoader = PlainTemplate<RiloCore::ScreenLoader>("ScreenLoader");
     loader->soundManager = PlainTemplate<RiloCore::SoundManager>("SoundManager");
     loader->windowManager = RiloCore::WindowTemplates::Manager();
+    loader->moreGamesManger = PlainTemplate<RiloCore::MoreGamesManager>("MoreGamesManager");
     loader->nativeEventsReceiver = PlainTemplate<RiloCore::NativeEventsReceiver>("NativeEventsReceiver");
     loader->riloCloudManager = PlainTemplate<RiloCore::RiloCloud::RiloCloudManager>("RiloCloudManager");
     loader->analyticsManager = PlainTemplate<RiloCore::Analytics::AnalyticsManager>("AnalyticsManager");

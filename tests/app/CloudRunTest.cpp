@@ -141,11 +141,14 @@ TEST_F(CloudRun, PlaysOnWhileTheServerMisbehaves) {
     EXPECT_EQ(LogLines("warning"), std::vector<std::string>{});
 }
 
+// Android has no cloud identity: the only request is for the more-games catalogue.
 TEST_F(CloudRun, AndroidSendsNothing) {
     ASSERT_EQ(RunAgainst(server.url(), "android"), 0);
-    EXPECT_EQ(server.http().requestCount(), 0u);
+    for (const auto& request : server.http().requests())
+        EXPECT_EQ(request.path, "/more_games/portfolio_104.json");
+    EXPECT_EQ(server.http().requestCount(), 1u);
     EXPECT_GE(SceneLoads("GameOver"), 2);
-    EXPECT_TRUE(Of(Trace(), "http").empty());
+    EXPECT_EQ(Of(Trace(), "http").size(), 1u);
     EXPECT_EQ(LogLines("error"), std::vector<std::string>{});
 }
 

@@ -53,6 +53,37 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     for (const auto& log : Of(events, "log")) EXPECT_NE(log["level"].AsString(""), "error") << log.Dump();
 }
 
+// The command of a right-to-left check, as written: a headless run asked only for a picture ends by
+// itself once the screen has settled, and the home screen's corner buttons have swapped sides.
+TEST_F(ProgramRun, AHomeScreenInARightToLeftLanguageIsMirroredAndTheRunEndsByItself) {
+    struct Corners {
+        engine::Rgba8 left, right;
+    };
+    std::map<std::string, Corners> seen;
+    for (const char* language : {"en US", "he IL", "ar AE"}) {
+        const std::string lang = std::string(language).substr(0, 2), region = std::string(language).substr(3);
+        const fs::path shot = folder / (lang + ".png");
+        fs::remove_all(folder / "data");  // a first run each: the language comes from the device
+        ASSERT_EQ(Run("--headless --fixed-dt --lang " + lang + " --region " + region +
+                      " --scene Home --screen 640x360 " + "--screenshot " + shot.string()),
+                  0)
+            << lang;
+        const auto image = engine::PngCodec::LoadPng(shot.string());
+        ASSERT_TRUE(image) << lang;
+        // The middles of the outermost corner buttons: 96 of 945 reference units in from the edges.
+        const int inset = static_cast<int>(96.0 * 360 / 945);
+        seen[lang] = {image->At(inset, inset), image->At(640 - 1 - inset, inset)};
+    }
+    const auto near = [](engine::Rgba8 a, engine::Rgba8 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+    };
+    ASSERT_FALSE(near(seen["en"].left, seen["en"].right)) << "the two corners should differ";
+    for (const char* rtl : {"he", "ar"}) {
+        EXPECT_TRUE(near(seen[rtl].left, seen["en"].right)) << rtl;
+        EXPECT_TRUE(near(seen[rtl].right, seen["en"].left)) << rtl;
+    }
+}
+
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
@@ -183,6 +214,31 @@ TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
         }
     }
     EXPECT_GT(overlaps, 0u);
+}
+
+// Match tools ends on the game-over scene over the game, with the sounds of its tools.
+TEST_F(ProgramRun, AMatchToolsAloneHangsItsThreeWallsForEverySeed) {
+    std::map<std::string, int> clips;
+    for (const int seed : {1, 6, 12}) {
+        ASSERT_EQ(Run("--headless --scene MatchTools --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 60 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        std::vector<std::string> loads;
+        for (const auto& e : Of(events, "scene_loaded"))
+            loads.push_back(e["name"].AsString("") + (e["mode"].AsString("") == "additive" ? "+" : ""));
+        EXPECT_EQ(loads, (std::vector<std::string>{"MatchTools", "GameOver+"})) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
+        }
+        for (const auto& e : Of(events, "sound")) ++clips[e["clip"].AsString("")];
+    }
+    EXPECT_EQ(clips["Hang Tool Success"], 36);
+    EXPECT_GE(clips["Pick Up Tool"], 36);
+    EXPECT_GT(clips["Hang Tool Wrong"], 0);
+    EXPECT_EQ(clips["Farm Gameplay BG"], 0) << "music, no ambience";
 }
 
 // Pass bridge hands over to the co-op scene, which earns the third star; the troop's walking loop

@@ -10,6 +10,7 @@
 #include "core/FileManager.h"
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
+#include "core/MoreGamesManager.h"
 #include "core/NativeEventsReceiver.h"
 #include "core/RiloCloudManager.h"
 #include "core/ScreenLoader.h"
@@ -45,7 +46,9 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
-const std::vector<std::string> MANAGERS = Joined(FRAMEWORK_MANAGERS, CLOUD_MANAGERS);
+// On Android, the default platform.
+const std::vector<std::string> MANAGERS =
+    Joined(Joined(FRAMEWORK_MANAGERS, {"MoreGamesManager"}), CLOUD_MANAGERS);
 
 // A run with the build list "Start", "CompanySplash", "Home". Start and Home each hold a loader
 // whose templates write down, in `made`, which of them were instantiated.
@@ -94,6 +97,7 @@ class LoaderTest : public ::testing::Test {
         loader->screenLoader = Recorded<ScreenLoader>("ScreenLoader");
         if (withSoundManagerTemplate) loader->soundManager = Recorded<SoundManager>("SoundManager");
         loader->windowManager = Recorded<WindowManager>("WindowManager");
+        loader->moreGamesManger = Recorded<RiloCore::MoreGamesManager>("MoreGamesManager");
         loader->nativeEventsReceiver = Recorded<NativeEventsReceiver>("Receiver");
         loader->riloCloudManager = Recorded<RiloCloud::RiloCloudManager>("RiloCloudManager");
         loader->analyticsManager = Recorded<Analytics::AnalyticsManager>("AnalyticsManager");
@@ -190,14 +194,16 @@ TEST_F(LoaderTest, StartUpObjectsAreMadeOnTheFirstFrameInListOrder) {
 struct PlatformCase {
     engine::RuntimePlatform platform;
     bool receiver;
+    bool moreGames;
 };
 
 class LoaderOnPlatform : public LoaderTest, public ::testing::WithParamInterface<PlatformCase> {};
 
-TEST_P(LoaderOnPlatform, MakesTheNativeEventsReceiverOnIOSOnlyUnderItsOwnName) {
+TEST_P(LoaderOnPlatform, MakesTheCatalogueOnAndroidAndTheNativeEventsReceiverOnIOSUnderItsOwnName) {
     engine::Application::SetPlatform(GetParam().platform);
     w.LoadScene("Start");
     std::vector<std::string> expected = FRAMEWORK_MANAGERS;
+    if (GetParam().moreGames) expected.push_back("MoreGamesManager");
     if (GetParam().receiver) expected.push_back("Receiver");
     EXPECT_EQ(made, Joined(expected, CLOUD_MANAGERS));
     ASSERT_EQ(NativeEventsReceiver::instance() != nullptr, GetParam().receiver);
@@ -208,16 +214,16 @@ TEST_P(LoaderOnPlatform, MakesTheNativeEventsReceiverOnIOSOnlyUnderItsOwnName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, LoaderOnPlatform,
-                         ::testing::Values(PlatformCase{engine::RuntimePlatform::Android, false},
-                                           PlatformCase{engine::RuntimePlatform::LinuxEditor, false},
-                                           PlatformCase{engine::RuntimePlatform::IPhonePlayer, true}));
+                         ::testing::Values(PlatformCase{engine::RuntimePlatform::Android, false, true},
+                                           PlatformCase{engine::RuntimePlatform::LinuxEditor, false, false},
+                                           PlatformCase{engine::RuntimePlatform::IPhonePlayer, true, false}));
 
 TEST_F(LoaderTest, AMissingTemplateIsLoggedAndTheOthersAreStillMade) {
     withSoundManagerTemplate = false;
     w.LoadScene("Start");
     EXPECT_EQ(made, (std::vector<std::string>{"SettingsManager", "FileManager", "BackgroundMusic",
                                               "LocalizationManager", "ScreenLoader", "WindowManager",
-                                              "RiloCloudManager", "AnalyticsManager"}));
+                                              "MoreGamesManager", "RiloCloudManager", "AnalyticsManager"}));
     EXPECT_EQ(SoundManager::instance(), nullptr);
     EXPECT_EQ(w.logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(w.logs().Contains(LogLevel::Error, "Loader has no template for [SoundManager]"));

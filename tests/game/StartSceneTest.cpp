@@ -7,6 +7,7 @@
 #include "core/BackgroundMusic.h"
 #include "core/Constants.h"
 #include "core/LocalizationManager.h"
+#include "core/MoreGamesManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/SoundManager.h"
@@ -73,6 +74,7 @@ TEST(StartScene, MakesTheAppsManagersFromItsAssetsAndPlaysTheSplashThroughToHome
         EXPECT_FALSE(engine::ui::Input::multiTouchEnabled());
         EXPECT_NE(BackgroundMusic::instance(), nullptr);
         EXPECT_NE(ScreenLoader::instance(), nullptr);
+        EXPECT_NE(RiloCore::MoreGamesManager::instance(), nullptr) << "the platform is Android";
         ASSERT_NE(SoundManager::instance(), nullptr);
         EXPECT_GT(SoundManager::instance()->GetSoundLength("02_LogoMusic"), 1.0f);
 

@@ -31,6 +31,28 @@ bool HasWebScheme(const std::string& url) {
     return (scheme == "http" || scheme == "https") && url.compare(colon, 3, "://") == 0;
 }
 
+bool IsApplicationId(const std::string& package) {
+    return !package.empty() && package.size() <= 255 && package.front() != '.' &&
+           std::all_of(package.begin(), package.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
+}
+
+std::vector<std::string> DataFolders() {
+    std::vector<std::string> folders;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && *dataHome)
+        folders.emplace_back(dataHome);
+    else if (home && *home)
+        folders.push_back(std::string(home) + "/.local/share");
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::stringstream rest(dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share");
+    for (std::string folder; std::getline(rest, folder, ':');) {
+        if (!folder.empty()) folders.push_back(folder);
+    }
+    return folders;
+}
+
 }  // namespace
 
 DesktopLauncher& DesktopLauncher::Install(World& world) {
@@ -89,6 +111,22 @@ bool DesktopLauncher::Start(const std::vector<std::string>& arguments) {
         return false;
     }
     running_.push_back(pid);
+    return true;
+}
+
+std::string DesktopLauncher::FindDesktopEntry(const std::string& package) {
+    if (!IsApplicationId(package)) return {};
+    for (const std::string& folder : DataFolders()) {
+        const std::string entry = folder + "/applications/" + package + ".desktop";
+        if (::access(entry.c_str(), R_OK) == 0) return entry;
+    }
+    return {};
+}
+
+bool DesktopLauncher::LaunchDesktopEntry(const std::string& package) {
+    const std::string entry = FindDesktopEntry(package);
+    if (entry.empty() || !Start({"gio", "launch", entry})) return false;
+    Trace::Emit("app_launch", Json::Object({{"package", package}}));
     return true;
 }
 

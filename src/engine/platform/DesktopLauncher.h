@@ -31,6 +31,15 @@ class DesktopLauncher : public System {
     // Starts a program found on PATH; false (logged) when it could not be started.
     bool Start(const std::vector<std::string>& arguments);
 
+    // The desktop entry of an installed application: "<package>.desktop" in the "applications"
+    // folder of the XDG data folders ($XDG_DATA_HOME or ~/.local/share first, then $XDG_DATA_DIRS
+    // or /usr/local/share:/usr/share), the first one found. Empty when there is none, and for a
+    // package that is not made of letters, digits, '.', '_' and '-' (it names a file).
+    static std::string FindDesktopEntry(const std::string& package);
+    // Launches the application through its desktop entry (`gio launch`) and traces
+    // {"ev":"app_launch","package":..}; false when it has no entry or gio could not be started.
+    bool LaunchDesktopEntry(const std::string& package);
+
     // Finds a program on PATH (or a path with a slash that is executable); empty when there is none.
     static std::string FindProgram(const std::string& name);
     std::size_t runningCount() const { return running_.size(); }

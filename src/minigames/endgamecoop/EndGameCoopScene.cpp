@@ -84,9 +84,10 @@ struct Hideout {
     Vector2 coverSize;
     float chickScale;
 };
+// The nearest to the middle first, so that the first arrivals' chicks show on every screen.
 const std::vector<Hideout> kHideouts{
-    {"hay_bale", {-640, 40}, {220, 150}, 0.55f}, {"bush", {-330, 110}, {240, 130}, 0.45f},
-    {"bush", {330, 120}, {240, 130}, 0.45f},     {"hay_bale", {700, 50}, {220, 150}, 0.55f},
+    {"bush", {-330, 110}, {240, 130}, 0.45f},    {"bush", {330, 120}, {240, 130}, 0.45f},
+    {"hay_bale", {-640, 40}, {220, 150}, 0.55f}, {"hay_bale", {640, 50}, {220, 150}, 0.55f},
     {"bush", {-900, 120}, {240, 130}, 0.45f},    {"bush", {960, 130}, {240, 130}, 0.45f},
 };
 
@@ -236,17 +237,21 @@ Tool* CreateTool(Transform* row, const char* id, Vector2 size) {
 std::vector<RiloCore::GroupedDragItemBase*> BuildTools(Transform* row) {
     std::vector<RiloCore::GroupedDragItemBase*> tools;
 
-    constexpr Vector2 kShovel{160, 280};
+    constexpr Vector2 kShovel{140, 245};
+    // The picture turns about its blade's tip, below the tool's middle.
+    constexpr float kBlade = -kShovel.y / 2;
     auto* shovel = CreateTool<EndGameCoopShovel>(row, kMud.name, kShovel);
     auto digging = std::make_shared<engine::AnimatorController>();
     digging->AddState("Rest");
     digging->AddState(EndGameCoopShovel::STATE, 0.7f, true)
         .Rotation("", {{0, 0}, {0.3f, -28}, {0.5f, -10}, {0.7f, 0}})
-        .Position("",
-                  {{0, {0, -150, 0}}, {0.3f, {0, -190, 0}}, {0.5f, {-10, -140, 0}}, {0.7f, {0, -150, 0}}});
+        .Position("", {{0, {0, kBlade, 0}},
+                       {0.3f, {0, kBlade - 40, 0}},
+                       {0.5f, {-10, kBlade + 10, 0}},
+                       {0.7f, {0, kBlade, 0}}});
     shovel->SetAnimator(AddToolPicture(shovel->gameObject(), "shovel", kShovel, {0.5f, 0}, digging));
     shovel->SetImages(nullptr, shovel->animator()->gameObject());
-    shovel->SetParticleSystem(AddParticles(shovel->transform(), "dirt", {0, -150}, Flying(24, {18, 34})));
+    shovel->SetParticleSystem(AddParticles(shovel->transform(), "dirt", {0, kBlade}, Flying(24, {18, 34})));
     shovel->transform()->SetLocalRotation(25);
     tools.push_back(shovel);
 

@@ -114,4 +114,43 @@ TEST_F(DesktopLauncherTest, ADryRunOnlyTraces) {
         << "a scheme the desktop cannot open fails even so";
 }
 
+// Entries are looked up in the data home first, then in each data folder in turn.
+TEST_F(DesktopLauncherTest, AnApplicationIsFoundByItsDesktopEntryInTheDataFolders) {
+    const fs::path home = folder / "home", shared = folder / "shared";
+    fs::create_directories(home / "applications");
+    fs::create_directories(shared / "applications");
+    std::ofstream(home / "applications" / "com.littleacorn.barn.desktop") << "[Desktop Entry]\n";
+    std::ofstream(shared / "applications" / "com.littleacorn.barn.desktop") << "[Desktop Entry]\n";
+    std::ofstream(shared / "applications" / "com.littleacorn.pond.desktop") << "[Desktop Entry]\n";
+    std::ofstream(folder / "evil.desktop") << "[Desktop Entry]\n";
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", ("/nonexistent:" + shared.string()).c_str(), 1);
+    const struct {
+        const char* package;
+        std::string entry;
+    } cases[] = {
+        {"com.littleacorn.barn", (home / "applications" / "com.littleacorn.barn.desktop").string()},
+        {"com.littleacorn.pond", (shared / "applications" / "com.littleacorn.pond.desktop").string()},
+        {"com.littleacorn.none", ""},
+        {"../../evil", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        EXPECT_EQ(DesktopLauncher::FindDesktopEntry(c.package), c.entry);
+    }
+
+    AddProgram("gio");
+    w.trace().Clear();
+    EXPECT_FALSE(launcher.LaunchDesktopEntry("com.littleacorn.none"));
+    EXPECT_TRUE(w.trace().Filter("app_launch").empty());
+    ASSERT_TRUE(launcher.LaunchDesktopEntry("com.littleacorn.pond"));
+    EXPECT_EQ(ArgumentsOf("gio"), "launch\n" + cases[1].entry + "\n");
+    const auto traced = w.trace().Filter("app_launch");
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_EQ(traced[0]["package"], Json("com.littleacorn.pond"));
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_DATA_DIRS");
+}
+
 }  // namespace
