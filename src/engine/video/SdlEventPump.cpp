@@ -110,7 +110,7 @@ SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::Inpu
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11) {
                 if (event.key.repeat) return WindowAction::None;
-                const bool leaving = Screen::fullScreen();
+                const bool leaving = World::exists() && Screen::fullScreen();
                 return !leaving || Application::AskToLeave(LeaveRequest::LeaveFullScreen)
                            ? WindowAction::ToggleFullScreen
                            : WindowAction::None;
