@@ -4,7 +4,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/video/VideoBackend.h"
 
-namespace farm {
+namespace app {
 
 DrawSystem::DrawSystem(engine::VideoBackend& video) : video_(video) {
     // The world owns both this system and the event, so the listener never outlives either.
@@ -17,4 +17,4 @@ void DrawSystem::RunPhase(engine::FramePhase) {
     drawThisFrame_ = false;
 }
 
-}  // namespace farm
+}  // namespace app

@@ -17,7 +17,7 @@
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
-namespace farm {
+namespace app {
 
 void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
@@ -43,4 +43,4 @@ std::string FirstSceneName() {
     return engine::SceneManager::NameOfBuildIndex(0);
 }
 
-}  // namespace farm
+}  // namespace app
