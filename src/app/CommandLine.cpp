@@ -7,7 +7,7 @@
 
 #include "core/ServerHost.h"
 
-namespace farm {
+namespace app {
 
 namespace {
 
@@ -180,4 +180,4 @@ first scene.
 )";
 }
 
-}  // namespace farm
+}  // namespace app

@@ -35,7 +35,7 @@
 #include "game/ShellAutoPlayer.h"
 #include "game/StartScene.h"
 
-namespace farm {
+namespace app {
 
 namespace {
 
@@ -234,4 +234,4 @@ void Program::SaveScreenshots(const std::vector<std::string>& files) {
     }
 }
 
-}  // namespace farm
+}  // namespace app
