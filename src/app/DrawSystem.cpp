@@ -13,7 +13,7 @@ DrawSystem::DrawSystem(engine::VideoBackend& video) : video_(video) {
 
 void DrawSystem::RunPhase(engine::FramePhase) {
     drew_ = drawThisFrame_;
-    if (drawThisFrame_) video_.Draw(engine::ui::BuildDrawList());
+    if (drawThisFrame_ && video_.NeedsDrawList()) video_.Draw(engine::ui::BuildDrawList());
     drawThisFrame_ = false;
 }
 
