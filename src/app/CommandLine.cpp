@@ -7,7 +7,7 @@
 
 #include "core/ServerHost.h"
 
-namespace farm {
+namespace app {
 
 namespace {
 
@@ -171,7 +171,8 @@ first scene.
   --server URL          use this server (http or https) instead of the maker's hosts
   --dev-info FILE       the development identity of the cloud service, for --platform editor
   --screenshot FILE     save a PNG of the last frame; FILE@SECONDS saves one at that game time
-                        (repeatable)
+                        (repeatable); with --headless and neither --seconds nor --frames the run
+                        ends 2 s in, or after its last timed screenshot
   --validate-localization
                         check the country table and the text files of every language, then exit
                         (status 1 when a fault was found)
@@ -179,4 +180,4 @@ first scene.
 )";
 }
 
-}  // namespace farm
+}  // namespace app

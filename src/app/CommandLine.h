@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace farm {
+namespace app {
 
 struct Screenshot {
     std::string file;
@@ -48,4 +48,4 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
 
-}  // namespace farm
+}  // namespace app

@@ -18,7 +18,7 @@
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
-namespace farm {
+namespace app {
 
 void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
@@ -45,4 +45,4 @@ std::string FirstSceneName() {
     return engine::SceneManager::NameOfBuildIndex(0);
 }
 
-}  // namespace farm
+}  // namespace app

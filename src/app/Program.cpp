@@ -35,9 +35,12 @@
 #include "game/ShellAutoPlayer.h"
 #include "game/StartScene.h"
 
-namespace farm {
+namespace app {
 
 namespace {
+
+// How long a headless run for screenshots alone lets its scene settle (slides, pop-ins) first.
+constexpr double kSettleSeconds = 2;
 
 engine::RuntimePlatform PlatformNamed(const std::string& name) {
     if (name == "ios") return engine::RuntimePlatform::IPhonePlayer;
@@ -176,7 +179,14 @@ void Program::UseServices() {
 bool Program::Finished() const {
     if (world_->quitRequested()) return true;
     if (options_.frames && engine::Time::frameCount() >= *options_.frames) return true;
-    return options_.seconds && engine::Time::unscaledTime() >= *options_.seconds - 1e-9;
+    if (options_.seconds) return engine::Time::unscaledTime() >= *options_.seconds - 1e-9;
+    // A headless run that is only asked for pictures ends once they are taken, the screen settled.
+    if (!options_.frames && options_.headless && !options_.autoplay && !options_.screenshots.empty()) {
+        double last = kSettleSeconds;
+        for (const Screenshot& shot : options_.screenshots) last = std::max(last, shot.atSeconds.value_or(0));
+        return engine::Time::unscaledTime() >= last - 1e-9;
+    }
+    return false;
 }
 
 void Program::RunFrames() {
@@ -224,4 +234,4 @@ void Program::SaveScreenshots(const std::vector<std::string>& files) {
     }
 }
 
-}  // namespace farm
+}  // namespace app

@@ -53,6 +53,37 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     for (const auto& log : Of(events, "log")) EXPECT_NE(log["level"].AsString(""), "error") << log.Dump();
 }
 
+// The command of a right-to-left check, as written: a headless run asked only for a picture ends by
+// itself once the screen has settled, and the home screen's corner buttons have swapped sides.
+TEST_F(ProgramRun, AHomeScreenInARightToLeftLanguageIsMirroredAndTheRunEndsByItself) {
+    struct Corners {
+        engine::Rgba8 left, right;
+    };
+    std::map<std::string, Corners> seen;
+    for (const char* language : {"en US", "he IL", "ar AE"}) {
+        const std::string lang = std::string(language).substr(0, 2), region = std::string(language).substr(3);
+        const fs::path shot = folder / (lang + ".png");
+        fs::remove_all(folder / "data");  // a first run each: the language comes from the device
+        ASSERT_EQ(Run("--headless --fixed-dt --lang " + lang + " --region " + region +
+                      " --scene Home --screen 640x360 " + "--screenshot " + shot.string()),
+                  0)
+            << lang;
+        const auto image = engine::PngCodec::LoadPng(shot.string());
+        ASSERT_TRUE(image) << lang;
+        // The middles of the outermost corner buttons: 96 of 945 reference units in from the edges.
+        const int inset = static_cast<int>(96.0 * 360 / 945);
+        seen[lang] = {image->At(inset, inset), image->At(640 - 1 - inset, inset)};
+    }
+    const auto near = [](engine::Rgba8 a, engine::Rgba8 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+    };
+    ASSERT_FALSE(near(seen["en"].left, seen["en"].right)) << "the two corners should differ";
+    for (const char* rtl : {"he", "ar"}) {
+        EXPECT_TRUE(near(seen[rtl].left, seen["en"].right)) << rtl;
+        EXPECT_TRUE(near(seen[rtl].right, seen["en"].left)) << rtl;
+    }
+}
+
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
