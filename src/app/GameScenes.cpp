@@ -14,6 +14,7 @@
 #include "minigames/endgamecoop/EndGameCoopScene.h"
 #include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
+#include "minigames/hideandseek/HideAndSeekScene.h"
 #include "minigames/matchtools/MatchToolsScene.h"
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
@@ -36,6 +37,7 @@ void RegisterScenes(bool autoplay) {
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
     MatchTools::RegisterMatchToolsScene(autoplay);
     ClimbShapes::RegisterClimbShapesScene(autoplay);
+    HideAndSeek::RegisterHideAndSeekScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
