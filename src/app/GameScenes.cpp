@@ -13,6 +13,7 @@
 #include "minigames/endgamecoop/EndGameCoopScene.h"
 #include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
+#include "minigames/hideandseek/HideAndSeekScene.h"
 #include "minigames/matchtools/MatchToolsScene.h"
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
@@ -34,6 +35,7 @@ void RegisterScenes(bool autoplay) {
     PassBridge::RegisterPassBridgeScene(autoplay);
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
     MatchTools::RegisterMatchToolsScene(autoplay);
+    HideAndSeek::RegisterHideAndSeekScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});

@@ -331,6 +331,28 @@ TEST_F(ProgramRun, TheVoiceLinesSpeakTheChosenLanguage) {
     }
 }
 
+// The parents' switches are remembered in the data folder: a later run keeps them.
+TEST_F(ProgramRun, TheParentsSwitchesHoldInTheNextRun) {
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "prefs.json") << R"({"farm_music_on": 0, "farm_kiosk_mode": 1})";
+    ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed 3 --seconds 120 --trace " +
+                  (folder / "trace.jsonl").string()),
+              0);
+    const auto events = Trace();
+    int effects = 0;
+    for (const auto& sound : Of(events, "sound")) {
+        EXPECT_NE(sound["channel"].AsInt(), 100) << sound["clip"].AsString("");
+        ++effects;
+    }
+    EXPECT_GT(effects, 10) << "the sounds switch stayed on";
+    std::vector<std::string> results;
+    for (const auto& request : Of(events, "quit_request")) results.push_back(request["result"].AsString(""));
+    ASSERT_FALSE(results.empty()) << "the player asks to leave in kiosk mode";
+    for (const auto& result : results) EXPECT_EQ(result, "gate");
+    for (const auto& log : Of(events, "log"))
+        EXPECT_EQ(log["level"].AsString(""), "info") << log["text"].AsString("");
+}
+
 TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {
     EXPECT_NE(Run("--headless --scene NoSuchScene --frames 1"), 0);
     EXPECT_NE(Run("--frames soon"), 0);
