@@ -8,6 +8,7 @@
 #include "game/LanguagesScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
+#include "minigames/climbshapes/ClimbShapesScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
 #include "minigames/endgamecoop/EndGameCoopScene.h"
@@ -35,6 +36,7 @@ void RegisterScenes(bool autoplay) {
     PassBridge::RegisterPassBridgeScene(autoplay);
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
     MatchTools::RegisterMatchToolsScene(autoplay);
+    ClimbShapes::RegisterClimbShapesScene(autoplay);
     HideAndSeek::RegisterHideAndSeekScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
