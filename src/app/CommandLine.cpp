@@ -58,6 +58,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
         {"--fixed-dt", [](Options& o) { o.fixedDt = true; }},
         {"--mute", [](Options& o) { o.mute = true; }},
+        {"--kiosk", [](Options& o) { o.kiosk = true; }},
         {"--card-preview", [](Options& o) { o.cardPreview = true; }},
         {"--fullscreen", [](Options& o) { o.fullScreen = true; }},
         {"--windowed", [](Options& o) { o.fullScreen = false; }},
@@ -164,7 +165,9 @@ first scene.
   --lang CODE           the device language (default: from the locale environment)
   --region CC           the device region (default: from the locale environment)
   --platform NAME       android (default), ios or editor
-  --mute                no sound
+  --mute                no sound for this run (the parents' sound switches stay as they are)
+  --kiosk               kiosk mode for this run: full screen, and leaving the game or its full
+                        screen first asks the parental gate (also a switch for parents)
   --card-preview        draw a game as its card preview: the playfield without the home button
                         and the progress bar
   --trace FILE          write one JSON object a line for everything a player would see or hear

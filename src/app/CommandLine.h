@@ -18,6 +18,7 @@ struct Options {
     bool autoplay = false;
     bool fixedDt = false;
     bool mute = false;
+    bool kiosk = false;  // full screen, and leaving it or the game asks the parental gate
     bool cardPreview = false;
     bool validateLocalization = false;
     std::string scene;

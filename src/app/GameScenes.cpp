@@ -9,6 +9,7 @@
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
 #include "minigames/climbdownlogs/ClimbDownLogsScene.h"
+#include "minigames/climbshapes/ClimbShapesScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
 #include "minigames/endgamecoop/EndGameCoopScene.h"
@@ -36,6 +37,7 @@ void RegisterScenes(bool autoplay) {
     PassBridge::RegisterPassBridgeScene(autoplay);
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
     MatchTools::RegisterMatchToolsScene(autoplay);
+    ClimbShapes::RegisterClimbShapesScene(autoplay);
     HideAndSeek::RegisterHideAndSeekScene(autoplay);
     ClimbDownLogs::RegisterClimbDownLogsScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);

@@ -10,6 +10,7 @@
 #include "RuntimeSetup.h"
 #include "WindowMemory.h"
 #include "core/DevInfo.h"
+#include "core/ParentSettings.h"
 #include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioOutput.h"
@@ -127,8 +128,11 @@ bool Program::SetUp() {
                             : std::make_unique<engine::PrefsStore>(folder);
     engine::PlayerPrefs::Use(prefs_.get());
 
+    if (options_.kiosk) RiloCore::ParentSettings::SetKioskForThisRun(true);
     if (!options_.headless) {
-        const WindowMemory::Choice window = WindowMemory::Choose(options_);
+        WindowMemory::Choice window = WindowMemory::Choose(options_);
+        // Kiosk mode is full screen whatever the window was last time.
+        if (RiloCore::ParentSettings::KioskMode()) window.fullScreen = true;
         video_ = engine::VideoBackend::OpenWindow(window.width, window.height, window.fullScreen);
         if (!video_) return false;
     } else if (!screenshots_.empty()) {
@@ -218,7 +222,9 @@ void Program::RunFrames() {
     }
     frameWork.Trace();
     if (video_) {
-        if (const auto window = video_->windowState()) WindowMemory::Remember(*window);
+        // What kiosk mode imposes is not the family's own choice of window.
+        if (const auto window = video_->windowState(); window && !RiloCore::ParentSettings::KioskMode())
+            WindowMemory::Remember(*window);
     }
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {

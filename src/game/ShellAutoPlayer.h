@@ -34,6 +34,8 @@ class ShellAutoPlayer : public AutoPlayer {
     // text scrolled and closed, the rating; another time the rate-us prompt.
     engine::Routine VisitGrownUps();
     engine::Routine VisitRateUs();
+    engine::Routine TryToLeave(bool answerWrong);
+    engine::Routine PressBackKey();
     // Taps the right answer, read from the question, or a wrong one.
     engine::Routine AnswerGate(bool right);
     // Taps the object once it is active, within a few seconds; false when it never shows.

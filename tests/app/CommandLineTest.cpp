@@ -82,7 +82,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = app::HelpText();
     for (const char* option : {"--headless", "--scene", "--autoplay", "--seconds", "--frames", "--fixed-dt",
                                "--seed", "--screen", "--data-dir", "--lang", "--region", "--platform",
-                               "--mute", "--card-preview", "--trace", "--screenshot", "--help"}) {
+                               "--mute", "--kiosk", "--card-preview", "--trace", "--screenshot", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
