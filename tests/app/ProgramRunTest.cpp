@@ -291,6 +291,44 @@ TEST_F(ProgramRun, APassBridgeAloneGoesOnIntoTheCoopEndingForEverySeed) {
     EXPECT_GT(chicksFound, 0u);
 }
 
+// Climb shapes, like Pass bridge, goes on into the co-op ending with two stars of its own.
+TEST_F(ProgramRun, AClimbShapesAloneGoesOnIntoTheCoopEndingForEverySeed) {
+    std::map<std::string, int> sounds;
+    for (const int seed : {3, 8, 14}) {
+        ASSERT_EQ(Run("--headless --scene ClimbShapes --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 150 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        std::vector<std::string> loads;
+        std::map<std::string, int> starsIn;
+        std::string scene;
+        for (const auto& e : events) {
+            const std::string ev = e["ev"].AsString("");
+            if (ev == "scene_loaded") {
+                loads.push_back(e["name"].AsString("") + (e["mode"].AsString("") == "additive" ? "+" : ""));
+                if (e["mode"].AsString("") == "single") scene = e["name"].AsString("");
+            } else if (ev == "star") {
+                ++starsIn[scene];
+            } else if (ev == "sound" && scene == "ClimbShapes") {
+                ++sounds[e["clip"].AsString("")];
+            } else if (ev == "sound_event" && scene == "ClimbShapes") {
+                ++sounds[e["name"].AsString("")];
+            } else if (ev == "log") {
+                EXPECT_EQ(e["level"].AsString(""), "info")
+                    << "seed " << seed << ": " << e["text"].AsString("");
+            }
+        }
+        EXPECT_EQ(loads, (std::vector<std::string>{"ClimbShapes", "EndGameCoop", "GameOver+"}))
+            << "seed " << seed;
+        EXPECT_EQ(starsIn["ClimbShapes"], 2) << "seed " << seed;
+        EXPECT_EQ(starsIn["EndGameCoop"], 1) << "seed " << seed;
+    }
+    EXPECT_EQ(sounds["HaySuccessNoChick"], 36);
+    EXPECT_GE(sounds["Pick Up Hay Piece From Bubble"], 36);
+    EXPECT_GT(sounds["HayNoSuccess"], 0);
+    EXPECT_GT(sounds["Hide and Seek BG ADD Layer"], 0) << "the chicks' patter while they climb";
+}
+
 TEST_F(ProgramRun, TheCoopEndingAloneHasADefaultTroopAndEndsOnTheGameOverScene) {
     ASSERT_EQ(Run("--headless --scene EndGameCoop --autoplay --fixed-dt --seed 5 --seconds 120 --trace " +
                   (folder / "trace.jsonl").string()),

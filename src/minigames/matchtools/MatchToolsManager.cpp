@@ -40,13 +40,8 @@ void MatchToolsManager::Awake() {
 void MatchToolsManager::Start() {
     GameBase::Start();
     if (!_movingBackground || !_screen) return;
-    auto* stage = _movingBackground->transform()->parent();
-    auto* holder = stage ? stage->gameObject()->rectTransform() : nullptr;
-    if (!holder) return;
-    const float scale = Farm::FitIntoRoom(*_movingBackground->transform(), *holder, *_screen, _room);
+    const float scale = Farm::FitSceneryIntoRoom(*_movingBackground, *_screen, _room);
     if (_dragDropManager) _dragDropManager->ScaleItemsBigImageInsidePanel(scale);
-    // The background placed its first wall at its own first frame, before the fit.
-    _movingBackground->MoveToPosition(0, 0);
 }
 
 void MatchToolsManager::OnGroupCompleted(int group) {
