@@ -70,10 +70,18 @@ void WriteLe32(std::vector<Uint8>& bytes, size_t at, uint32_t value) {
 
 // SDL allocates what a chunk says it holds before reading it, so a damaged size in a small file
 // asks for gigabytes. Each size is cut to what the file holds, which is all SDL could read anyway.
+// SDL also reads a file whose RIFF header is missing (one that starts at "WAVE").
 void CutChunkSizesToTheFile(std::vector<Uint8>& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return;
-    WriteLe32(bytes, 4, std::min<uint64_t>(ReadLe32(bytes, 4), bytes.size() - 8));
-    for (size_t at = 12; at + 8 <= bytes.size();) {
+    size_t first = 0;
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+        WriteLe32(bytes, 4, static_cast<uint32_t>(std::min<uint64_t>(ReadLe32(bytes, 4), bytes.size() - 8)));
+        first = 12;
+    } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "WAVE", 4) == 0) {
+        first = 4;
+    } else {
+        return;
+    }
+    for (size_t at = first; at + 8 <= bytes.size();) {
         const uint64_t held = bytes.size() - at - 8;
         const uint64_t size = std::min<uint64_t>(ReadLe32(bytes, at + 4), held);
         WriteLe32(bytes, at + 4, static_cast<uint32_t>(size));

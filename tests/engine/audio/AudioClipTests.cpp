@@ -161,15 +161,19 @@ TEST_F(AudioClipFileTest, AChunkClaimingMoreThanTheFileHoldsIsReadAsWhatItHolds)
     const size_t data = wav.find("data");
     ASSERT_NE(data, std::string::npos);
     wav.replace(data + 4, 4, std::string("\x80\x00\x00\x94", 4));
-    const fs::path path = Write("claims.wav", wav);
-    const auto loadInOneGigabyte = [&path] {
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
-        setrlimit(RLIMIT_AS, &limit);
-        const auto clip = AudioClip::LoadFile(path.string(), "Claims");
-        std::_Exit(clip && clip->frames() > 0 ? 0 : 1);
-    };
-    EXPECT_EXIT(loadInOneGigabyte(), ::testing::ExitedWithCode(0), "");
+    // With its RIFF header, and without (SDL reads a file that starts at "WAVE" too).
+    for (const std::string& file : {wav, wav.substr(8)}) {
+        SCOPED_TRACE(file.substr(0, 4));
+        const fs::path path = Write("claims.wav", file);
+        const auto loadInOneGigabyte = [&path] {
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
+            setrlimit(RLIMIT_AS, &limit);
+            const auto clip = AudioClip::LoadFile(path.string(), "Claims");
+            std::_Exit(clip && clip->frames() > 0 ? 0 : 1);
+        };
+        EXPECT_EXIT(loadInOneGigabyte(), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 // Fifteen frames at 1.7 MHz last less than one mixer frame: an empty clip, not a copy into nothing
