@@ -275,7 +275,8 @@ void Renderer::DrawTexture(const ui::DrawItem& item) {
 // The part of the picture an item shows: the uv rectangle of a texture or a bitmap sprite (a patch
 // of a sliced image), else all of it.
 Renderer::Region Renderer::SourceRegion(const ui::DrawItem& item) {
-    const bool bitmapSprite = item.kind == ui::DrawItem::Kind::Sprite && item.sprite && !item.sprite->isVector();
+    const bool bitmapSprite =
+        item.kind == ui::DrawItem::Kind::Sprite && item.sprite && !item.sprite->isVector();
     if (item.kind != ui::DrawItem::Kind::Texture && !bitmapSprite) return {};
     // uv is measured from the bottom-left corner, regions from the top-left.
     const Rect& uv = item.uv;

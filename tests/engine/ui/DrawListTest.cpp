@@ -220,7 +220,8 @@ TEST(DrawList, ASlicedImageDrawsNinePatchesWithTheirCornersKept) {
     EXPECT_FLOAT_EQ(items[4].rect.width, 180) << "the middle";
     EXPECT_FLOAT_EQ(items[4].rect.height, 90);
     EXPECT_FLOAT_EQ(items[4].uv.width, 0.5f);
-    EXPECT_FLOAT_EQ(items[8].rect.x + items[8].rect.width, items[4].rect.x + 190) << "top-right ends at the edge";
+    EXPECT_FLOAT_EQ(items[8].rect.x + items[8].rect.width, items[4].rect.x + 190)
+        << "top-right ends at the edge";
 
     sprite->pixelsPerUnit = 200;
     items = patches();
