@@ -31,7 +31,7 @@ EndGameCoop::EndGameCoopWalkersManager* FindTroop() {
 struct CoopWalkIn {
     CoopWalkIn() : world(WorldOptions{true, 1, 1920, 1080}) {
         Log::SetConsoleEnabled(false);
-        farm::InstallGameRuntime(world, rasterizer);
+        app::InstallGameRuntime(world, rasterizer);
         Farm::CreateLongLivedManagers();
         EndGameCoop::EndGameCoopManager::WalkersAmount = kChicks;
         SceneManager::LoadScene("EndGameCoop");

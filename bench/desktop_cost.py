@@ -12,7 +12,7 @@ Each figure is measured --repeat times; the table gives minimum, median and maxi
 --baseline the same runs are made with a second program (for example a build of an older commit),
 one after the other in the same run, and both columns are printed.
 
-Needs Xvfb (Debian's xvfb package). Example:
+Needs Xvfb (Debian's xvfb package; installed when missing and run as root). Example:
   python3 bench/desktop_cost.py --farm build/release/src/app/farm
 """
 
@@ -173,6 +173,9 @@ def main():
     parser.add_argument("--display", type=int, default=97)
     parser.add_argument("--only", choices=["idle", "memory", "start"], action="append")
     args = parser.parse_args()
+    if not shutil.which("Xvfb") and os.geteuid() == 0:
+        subprocess.run(["apt-get", "install", "-y", "--no-install-recommends", "xvfb"], check=False,
+                       env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
     if not shutil.which("Xvfb"):
         raise SystemExit("desktop_cost: needs Xvfb (apt-get install xvfb)")
 

@@ -28,7 +28,7 @@ FixHouse::FixHouseDragDropManager* FindManager() {
 struct HouseAtPlay {
     explicit HouseAtPlay(int partsToFit) : world(WorldOptions{true, 1, 1920, 1080}) {
         Log::SetConsoleEnabled(false);
-        farm::InstallGameRuntime(world, rasterizer);
+        app::InstallGameRuntime(world, rasterizer);
         Farm::CreateLongLivedManagers();
         SceneManager::LoadScene("FixHouse");
         world.StepFixed(3);

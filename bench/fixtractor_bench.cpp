@@ -31,7 +31,7 @@ FixTractor::FixTractorManager* FindManager() {
 struct TractorAtWork {
     TractorAtWork() : world(WorldOptions{true, 1, 1920, 1080}) {
         Log::SetConsoleEnabled(false);
-        farm::InstallGameRuntime(world, rasterizer);
+        app::InstallGameRuntime(world, rasterizer);
         Farm::CreateLongLivedManagers();
         SceneManager::LoadScene("FixTractor");
         world.StepFixed(3);

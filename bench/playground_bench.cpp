@@ -20,7 +20,7 @@ using namespace engine;
 struct Playground {
     Playground() : world(WorldOptions{true, 1, 1920, 1080}) {
         Log::SetConsoleEnabled(false);
-        farm::InstallGameRuntime(world, rasterizer);
+        app::InstallGameRuntime(world, rasterizer);
         SceneManager::LoadScene("Playground");
         world.StepFixed(2);
     }

@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             args.back() += c;
     }
-    const farm::ParseResult parsed = farm::ParseCommandLine(args);
+    const app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {
         if (parsed.error.empty()) std::abort();
         return 0;
     }
-    const farm::Options& o = *parsed.options;
+    const app::Options& o = *parsed.options;
     if (o.seconds && !(std::isfinite(*o.seconds) && *o.seconds >= 0)) std::abort();
     if (o.frames && *o.frames < 0) std::abort();
     for (const auto& shot : o.screenshots) {

@@ -7,7 +7,7 @@
 
 #include "engine/services/Log.h"
 
-namespace farm {
+namespace app {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::vector<std::filesystem::path> AssetRoots() {
     return roots;
 }
 
-}  // namespace farm
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace farm {
+namespace app {
 
 // Folders whose files are the resources: the authored assets and those the build generates. In order
 // of preference: next to the program (an installed copy keeps them in ../share/farm), the build tree
@@ -19,4 +19,4 @@ std::vector<std::filesystem::path> ChooseAssetRoots(const std::filesystem::path&
                                                     const std::vector<std::filesystem::path>& buildTree,
                                                     const std::optional<std::string>& listed);
 
-}  // namespace farm
+}  // namespace app

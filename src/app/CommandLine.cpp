@@ -7,7 +7,7 @@
 
 #include "core/ServerHost.h"
 
-namespace farm {
+namespace app {
 
 namespace {
 
@@ -58,6 +58,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
         {"--fixed-dt", [](Options& o) { o.fixedDt = true; }},
         {"--mute", [](Options& o) { o.mute = true; }},
+        {"--kiosk", [](Options& o) { o.kiosk = true; }},
         {"--card-preview", [](Options& o) { o.cardPreview = true; }},
         {"--fullscreen", [](Options& o) { o.fullScreen = true; }},
         {"--windowed", [](Options& o) { o.fullScreen = false; }},
@@ -164,14 +165,17 @@ first scene.
   --lang CODE           the device language (default: from the locale environment)
   --region CC           the device region (default: from the locale environment)
   --platform NAME       android (default), ios or editor
-  --mute                no sound
+  --mute                no sound for this run (the parents' sound switches stay as they are)
+  --kiosk               kiosk mode for this run: full screen, and leaving the game or its full
+                        screen first asks the parental gate (also a switch for parents)
   --card-preview        draw a game as its card preview: the playfield without the home button
                         and the progress bar
   --trace FILE          write one JSON object a line for everything a player would see or hear
   --server URL          use this server (http or https) instead of the maker's hosts
   --dev-info FILE       the development identity of the cloud service, for --platform editor
   --screenshot FILE     save a PNG of the last frame; FILE@SECONDS saves one at that game time
-                        (repeatable)
+                        (repeatable); with --headless and neither --seconds nor --frames the run
+                        ends 2 s in, or after its last timed screenshot
   --validate-localization
                         check the country table and the text files of every language, then exit
                         (status 1 when a fault was found)
@@ -179,4 +183,4 @@ first scene.
 )";
 }
 
-}  // namespace farm
+}  // namespace app

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace farm {
+namespace app {
 
 struct Screenshot {
     std::string file;
@@ -18,6 +18,7 @@ struct Options {
     bool autoplay = false;
     bool fixedDt = false;
     bool mute = false;
+    bool kiosk = false;  // full screen, and leaving it or the game asks the parental gate
     bool cardPreview = false;
     bool validateLocalization = false;
     std::string scene;
@@ -48,4 +49,4 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
 
-}  // namespace farm
+}  // namespace app

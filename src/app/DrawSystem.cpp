@@ -4,7 +4,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/video/VideoBackend.h"
 
-namespace farm {
+namespace app {
 
 DrawSystem::DrawSystem(engine::VideoBackend& video) : video_(video) {
     // The world owns both this system and the event, so the listener never outlives either.
@@ -13,8 +13,8 @@ DrawSystem::DrawSystem(engine::VideoBackend& video) : video_(video) {
 
 void DrawSystem::RunPhase(engine::FramePhase) {
     drew_ = drawThisFrame_;
-    if (drawThisFrame_) video_.Draw(engine::ui::BuildDrawList());
+    if (drawThisFrame_ && video_.NeedsDrawList()) video_.Draw(engine::ui::BuildDrawList());
     drawThisFrame_ = false;
 }
 
-}  // namespace farm
+}  // namespace app

@@ -6,7 +6,7 @@ namespace engine {
 class VideoBackend;
 }
 
-namespace farm {
+namespace app {
 
 // Draws the UI into the video backend in the frame's render phase, in frames that ask for it:
 // every frame in a window, only the screenshot frames offscreen.
@@ -24,4 +24,4 @@ class DrawSystem : public engine::System {
     bool drew_ = false;
 };
 
-}  // namespace farm
+}  // namespace app

@@ -8,15 +8,18 @@
 #include "game/LanguagesScene.h"
 #include "game/SplashScene.h"
 #include "game/StartScene.h"
+#include "minigames/climbshapes/ClimbShapesScene.h"
 #include "minigames/crops/CropsScene.h"
 #include "minigames/cropstractor/CropsTractorScene.h"
 #include "minigames/endgamecoop/EndGameCoopScene.h"
 #include "minigames/fixhouse/FixHouseScene.h"
 #include "minigames/fixtractor/FixTractorScene.h"
+#include "minigames/hideandseek/HideAndSeekScene.h"
+#include "minigames/matchtools/MatchToolsScene.h"
 #include "minigames/passbridge/PassBridgeScene.h"
 #include "minigames/puzzle/PuzzleScene.h"
 
-namespace farm {
+namespace app {
 
 void RegisterScenes(bool autoplay) {
     Farm::RegisterStartScene();
@@ -32,6 +35,9 @@ void RegisterScenes(bool autoplay) {
     FixHouse::RegisterFixHouseScene(autoplay);
     PassBridge::RegisterPassBridgeScene(autoplay);
     EndGameCoop::RegisterEndGameCoopScene(autoplay);
+    MatchTools::RegisterMatchToolsScene(autoplay);
+    ClimbShapes::RegisterClimbShapesScene(autoplay);
+    HideAndSeek::RegisterHideAndSeekScene(autoplay);
     engine::SceneManager::Register("Playground", BuildPlayground);
     // The start-up chain fixes the first indices; games, overlays and the demo are loaded by name.
     engine::SceneManager::SetBuildList({"Start", "CompanySplash", "Home", "GameSelection"});
@@ -41,4 +47,4 @@ std::string FirstSceneName() {
     return engine::SceneManager::NameOfBuildIndex(0);
 }
 
-}  // namespace farm
+}  // namespace app

@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace farm {
+namespace app {
 
 // Registers every scene of the program and its build list; with autoplay the games bring their players.
 void RegisterScenes(bool autoplay);
 // The scene a run starts at when none is named.
 std::string FirstSceneName();
 
-}  // namespace farm
+}  // namespace app

@@ -8,7 +8,7 @@
 #include "engine/core/TextAssetLoader.h"
 #include "engine/core/World.h"
 
-namespace farm {
+namespace app {
 
 int RunLocalizationCheck() {
     // Only the resources are needed: no window, no sound, no scene.
@@ -20,4 +20,4 @@ int RunLocalizationCheck() {
     return validator.CheckAll() ? 0 : 1;
 }
 
-}  // namespace farm
+}  // namespace app

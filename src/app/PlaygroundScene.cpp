@@ -23,7 +23,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
-namespace farm {
+namespace app {
 
 namespace {
 
@@ -204,4 +204,4 @@ void BuildPlayground(Scene&) {
     AddAmbience(root);
 }
 
-}  // namespace farm
+}  // namespace app

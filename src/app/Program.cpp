@@ -10,6 +10,7 @@
 #include "RuntimeSetup.h"
 #include "WindowMemory.h"
 #include "core/DevInfo.h"
+#include "core/ParentSettings.h"
 #include "core/ServerHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioOutput.h"
@@ -35,9 +36,12 @@
 #include "game/ShellAutoPlayer.h"
 #include "game/StartScene.h"
 
-namespace farm {
+namespace app {
 
 namespace {
+
+// How long a headless run for screenshots alone lets its scene settle (slides, pop-ins) first.
+constexpr double kSettleSeconds = 2;
 
 engine::RuntimePlatform PlatformNamed(const std::string& name) {
     if (name == "ios") return engine::RuntimePlatform::IPhonePlayer;
@@ -124,8 +128,11 @@ bool Program::SetUp() {
                             : std::make_unique<engine::PrefsStore>(folder);
     engine::PlayerPrefs::Use(prefs_.get());
 
+    if (options_.kiosk) RiloCore::ParentSettings::SetKioskForThisRun(true);
     if (!options_.headless) {
-        const WindowMemory::Choice window = WindowMemory::Choose(options_);
+        WindowMemory::Choice window = WindowMemory::Choose(options_);
+        // Kiosk mode is full screen whatever the window was last time.
+        if (RiloCore::ParentSettings::KioskMode()) window.fullScreen = true;
         video_ = engine::VideoBackend::OpenWindow(window.width, window.height, window.fullScreen);
         if (!video_) return false;
     } else if (!screenshots_.empty()) {
@@ -176,7 +183,14 @@ void Program::UseServices() {
 bool Program::Finished() const {
     if (world_->quitRequested()) return true;
     if (options_.frames && engine::Time::frameCount() >= *options_.frames) return true;
-    return options_.seconds && engine::Time::unscaledTime() >= *options_.seconds - 1e-9;
+    if (options_.seconds) return engine::Time::unscaledTime() >= *options_.seconds - 1e-9;
+    // A headless run that is only asked for pictures ends once they are taken, the screen settled.
+    if (!options_.frames && options_.headless && !options_.autoplay && !options_.screenshots.empty()) {
+        double last = kSettleSeconds;
+        for (const Screenshot& shot : options_.screenshots) last = std::max(last, shot.atSeconds.value_or(0));
+        return engine::Time::unscaledTime() >= last - 1e-9;
+    }
+    return false;
 }
 
 void Program::RunFrames() {
@@ -208,7 +222,9 @@ void Program::RunFrames() {
     }
     frameWork.Trace();
     if (video_) {
-        if (const auto window = video_->windowState()) WindowMemory::Remember(*window);
+        // What kiosk mode imposes is not the family's own choice of window.
+        if (const auto window = video_->windowState(); window && !RiloCore::ParentSettings::KioskMode())
+            WindowMemory::Remember(*window);
     }
     const auto rest = screenshots_.TakeRest();
     if (!rest.empty() && video_) {
@@ -224,4 +240,4 @@ void Program::SaveScreenshots(const std::vector<std::string>& files) {
     }
 }
 
-}  // namespace farm
+}  // namespace app

@@ -13,7 +13,7 @@ class VideoBackend;
 class World;
 }  // namespace engine
 
-namespace farm {
+namespace app {
 
 // The running program: the device around the game, the world, its backends and the frame loop.
 class Program {
@@ -42,4 +42,4 @@ class Program {
     bool outputLost_ = false;
 };
 
-}  // namespace farm
+}  // namespace app

@@ -16,7 +16,7 @@
 #include "game/ChickCharacter.h"
 #include "game/FarmerCharacter.h"
 
-namespace farm {
+namespace app {
 
 void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer, bool autoplay) {
     engine::TweenSystem::Install(world);
@@ -35,4 +35,4 @@ void InstallGameRuntime(engine::World& world, engine::SvgRasterizer& rasterizer,
     RegisterScenes(autoplay);
 }
 
-}  // namespace farm
+}  // namespace app

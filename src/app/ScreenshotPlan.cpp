@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace farm {
+namespace app {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
@@ -34,4 +34,4 @@ std::vector<std::string> ScreenshotPlan::TakeRest() {
     return files;
 }
 
-}  // namespace farm
+}  // namespace app

@@ -5,7 +5,7 @@
 
 #include "CommandLine.h"
 
-namespace farm {
+namespace app {
 
 // Which screenshots are owed, and when: at a game time, or after the run.
 class ScreenshotPlan {
@@ -24,4 +24,4 @@ class ScreenshotPlan {
     std::vector<Screenshot> pending_;
 };
 
-}  // namespace farm
+}  // namespace app

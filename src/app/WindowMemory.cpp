@@ -2,7 +2,7 @@
 
 #include "engine/services/PlayerPrefs.h"
 
-namespace farm {
+namespace app {
 
 using engine::PlayerPrefs;
 
@@ -31,4 +31,4 @@ void WindowMemory::Remember(const engine::VideoBackend::WindowState& state) {
         PlayerPrefs::SetInt(kHeightKey, state.windowed.height);
 }
 
-}  // namespace farm
+}  // namespace app

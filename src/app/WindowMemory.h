@@ -5,7 +5,7 @@
 #include "CommandLine.h"
 #include "engine/video/VideoBackend.h"
 
-namespace farm {
+namespace app {
 
 // The window as the player left it, kept in the preferences: full screen or not (the last of
 // --fullscreen, --windowed and F11), and its size as a window.
@@ -28,4 +28,4 @@ class WindowMemory {
     static void Remember(const engine::VideoBackend::WindowState& state);
 };
 
-}  // namespace farm
+}  // namespace app

@@ -5,15 +5,15 @@
 #include "Program.h"
 
 int main(int argc, char** argv) {
-    const farm::ParseResult parsed = farm::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "farm: %s\nTry 'farm --help'.\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.options->help) {
-        std::fputs(farm::HelpText().c_str(), stdout);
+        std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
-    if (parsed.options->validateLocalization) return farm::RunLocalizationCheck();
-    return farm::Program(*parsed.options).Run();
+    if (parsed.options->validateLocalization) return app::RunLocalizationCheck();
+    return app::Program(*parsed.options).Run();
 }

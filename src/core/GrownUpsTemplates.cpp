@@ -9,12 +9,15 @@
 #include "core/ParentalControl.h"
 #include "core/PopupAppear.h"
 #include "core/RateUs.h"
+#include "core/SettingSwitch.h"
+#include "core/Utils.h"
 #include "core/WindowManager.h"
 #include "core/WindowParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -40,6 +43,7 @@ constexpr Vector2 TALL_PANEL{880, 820};
 constexpr Vector2 WIDE_BUTTON{420, 120};
 constexpr float ANSWER_SIZE = 170;
 constexpr float ANSWER_STEP = 250;
+constexpr float SWITCH_SIZE = 140;
 
 template <class W>
 void OnClick(Button* button, W* target, void (W::*action)()) {
@@ -140,6 +144,43 @@ void BuildParentalControl(GameObject& gateRoot, ParentalControl& gate) {
     panel->SetActive(false);
 }
 
+// The music, sounds and kiosk switches side by side, each with its caption below.
+void AddSettingSwitches(engine::Transform* column, float width) {
+    GameObject* row = GameObject::CreateUI("Settings", column);
+    row->rectTransform()->sizeDelta = {width, 250};
+    const struct {
+        SettingSwitch::Setting setting;
+        const char* icon;
+        const char* caption;
+    } switches[] = {{SettingSwitch::Setting::Music, "icon_music", "settings_music"},
+                    {SettingSwitch::Setting::Sounds, "icon_sounds", "settings_sounds"},
+                    {SettingSwitch::Setting::Kiosk, "icon_kiosk", "settings_kiosk"}};
+    const float step = width / 3;
+    for (int i = 0; i < 3; ++i) {
+        const auto& s = switches[i];
+        const Vector2 at{(i - 1) * step, 45};
+        Button* button = WindowParts::PictureButton(row->transform(), std::string(s.caption) + "_switch",
+                                                    "switch_on", at, {SWITCH_SIZE, SWITCH_SIZE});
+        GameObject* icon = GameObject::CreateUI("Icon", button->transform());
+        icon->rectTransform()->sizeDelta = {SWITCH_SIZE * 0.6f, SWITCH_SIZE * 0.6f};
+        icon->rectTransform()->anchoredPosition = {0, 5};
+        WindowParts::Picture(icon, s.icon)->raycastTarget = false;
+        GameObject* mark = GameObject::CreateUI("Off", button->transform());
+        mark->rectTransform()->StretchToParent();
+        WindowParts::Picture(mark, "switch_off_mark")->raycastTarget = false;
+        auto* toggle = button->gameObject()->AddComponent<SettingSwitch>();
+        toggle->setting = s.setting;
+        toggle->background = button->GetComponent<engine::ui::Image>();
+        toggle->offMark = mark;
+        toggle->onSprite = toggle->background->sprite;
+        toggle->offSprite =
+            Utils::LoadFromResources<engine::Sprite>(std::string(WindowParts::ART_FOLDER) + "switch_off");
+        WindowParts::LocalizedLabel(row->transform(), s.caption, at - Vector2{0, 120}, {step - 16, 70}, 34,
+                                    false);
+    }
+    row->AddComponent<FlipLayout>();
+}
+
 void BuildForParents(GameObject& root) {
     auto* window = root.AddComponent<ForParents>();
     GameObject* panel = WindowParts::Shell(root, *window, "for_parents_title", TALL_PANEL);
@@ -154,8 +195,12 @@ void BuildForParents(GameObject& root) {
     Text* aboutText = WindowParts::LocalizedLabel(about->transform(), "for_parents_about", {0, 0},
                                                   {viewSize.x - 40, 500}, 40, false);
     aboutText->rectTransform()->StretchToParent();
+    // Clear of the view's top edge, where the clip would cut the first line's letters.
+    aboutText->rectTransform()->sizeDelta = {-20, -24};
+    aboutText->rectTransform()->anchoredPosition = {0, -12};
     aboutText->alignment = engine::ui::Alignment::UpperCenter;
 
+    AddSettingSwitches(column, viewSize.x - 20);
     OnClick(WideButton(column, "button_wide_wheat", "for_parents_rate"), window, &ForParents::RateApp);
     OnClick(WideButton(column, "button_wide_blue", "privacy_policy"), window, &ForParents::PrivacyPolicy);
     OnClick(WideButton(column, "button_wide_blue", "terms_of_use"), window, &ForParents::TermsOfUse);

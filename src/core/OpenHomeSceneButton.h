@@ -12,6 +12,7 @@ class OpenHomeSceneButton : public ButtonBase {
 
     void OnClick() override;
     void PreventClicks() { _clickable = false; }
+    bool IsClickable() const { return _clickable; }
 
   private:
     bool _clickable = true;

@@ -8,6 +8,7 @@
 #include "core/WindowManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/services/Trace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -42,6 +43,7 @@ void ParentalControl::Init(std::function<void()> onRightAnswer, std::function<vo
     SetUpQuestion();
     if (_image) _image->SetEnabled(true);
     if (window) window->SetActive(true);
+    engine::Trace::Emit("gate", engine::Json::Object({{"shown", true}}));
 }
 
 // The shared random source: a run with a seed asks the same questions, any other run new ones.
@@ -67,6 +69,10 @@ void ParentalControl::SetUpQuestion() {
 void ParentalControl::Hide(int buttonIndex) {
     if (_image) _image->SetEnabled(false);
     if (window) window->SetActive(false);
+    const char* answer = buttonIndex == _correctAnswerIndex ? "right"
+                         : buttonIndex == BACK_KEY          ? "back"
+                                                            : "wrong";
+    engine::Trace::Emit("gate", engine::Json::Object({{"shown", false}, {"answer", answer}}));
     // Taken out first: an action that shows the gate again gives it new actions.
     const auto onRight = std::exchange(_onRightAnswer, {});
     const auto onWrong = std::exchange(_onWrongAnswer, {});

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/LocalizationManager.h"
+#include "core/ParentSettings.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -46,6 +47,20 @@ bool InLanguageFolder(const std::string& path) {
 
 void SoundManager::InstanceAwake() {
     if (auto* own = GetComponent<engine::AudioSource>()) audioSources[0] = own;
+    _settingsToken = ParentSettings::changed().Add([this] { OnSettingsChanged(); });
+}
+
+void SoundManager::OnSettingsChanged() {
+    for (const auto& [channel, source] : audioSources) {
+        if (!source || !source->isPlaying() || ParentSettings::IsAudible(channel)) continue;
+        source->Stop();
+        engine::Trace::Emit("sound_stop", engine::Json::Object({{"channel", channel}}));
+    }
+    if (!ParentSettings::MusicOn()) return;
+    for (const auto& [channel, loop] : _backgroundLoops) {
+        const engine::AudioSource* source = ChannelSource(channel);
+        if (!source || !source->isPlaying()) Play(loop.clipName, loop.volume, loop.pitch, channel, true);
+    }
 }
 
 void SoundManager::Start() {
@@ -54,6 +69,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
+    if (_settingsToken) ParentSettings::changed().Remove(_settingsToken);
     // The manager goes only when the app ends; its channel sources go with it.
     _applicationIsQuitting = true;
 }
@@ -63,6 +79,18 @@ bool SoundManager::IsQuitting() const {
 }
 
 void SoundManager::Play(const std::string& clipName, float volume, float pitch, int channel, bool loop) {
+    if (ParentSettings::IsBackgroundChannel(channel)) {
+        if (loop)
+            _backgroundLoops[channel] = {clipName, volume, pitch};
+        else
+            _backgroundLoops.erase(channel);
+    }
+    // Switched off by a parent: not played, so not heard and not traced; the channel is there all the
+    // same, for whoever stops it later.
+    if (!ParentSettings::IsAudible(channel)) {
+        if (!ChannelSource(channel)) MakeChannel(channel);
+        return;
+    }
     const auto [clip, file] = FindClip(clipName);
     if (!clip) return;
     engine::AudioSource* source = ChannelSource(channel);
@@ -155,6 +183,7 @@ void SoundManager::Stop(int channel) {
         return;
     }
     if (source->isPlaying()) source->Stop();
+    _backgroundLoops.erase(channel);
     engine::Trace::Emit("sound_stop", engine::Json::Object({{"channel", channel}}));
 }
 

@@ -65,12 +65,22 @@ class SoundManager : public SingleInstance<SoundManager> {
     // After the app began to quit the channel sources may be gone already.
     bool IsQuitting() const;
 
+    // The parents switched music or effects: what is silenced stops, the music wanted comes back.
+    void OnSettingsChanged();
+
     std::map<int, engine::Ref<engine::AudioSource>> audioSources;
     std::map<std::string, FoundClip> audioClips;
     Name_AudioEvent soundsEvents;
     // Next variant per event and collection, keyed "eventName_collectionIndex".
     std::map<std::string, int> soundEventIndexes;
     bool _applicationIsQuitting = false;
+    struct Loop {
+        std::string clipName;
+        float volume, pitch;
+    };
+    // The loop each background channel should play, also while the music is off.
+    std::map<int, Loop> _backgroundLoops;
+    int _settingsToken = 0;
 };
 
 }  // namespace RiloCore

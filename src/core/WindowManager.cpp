@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/LocalizedText.h"
 #include "core/MoreGamesManager.h"
+#include "core/ParentSettings.h"
 #include "core/ParentalControl.h"
 #include "core/RiloNotification.h"
 #include "core/ScreenLoader.h"
@@ -17,8 +18,10 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
+#include "engine/services/Trace.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
@@ -43,6 +46,8 @@ void SlideBackTo(const std::string& sceneName) {
 }  // namespace
 
 void WindowManager::InstanceAwake() {
+    engine::Application::SetLeaveGuard(
+        [this](engine::LeaveRequest request) { return GuardLeaving(request); });
     // The orientation is read once: a turned device keeps the layout it started with.
     auto* scaler = GetComponent<engine::ui::CanvasScaler>();
     if (!scaler) return;
@@ -161,6 +166,63 @@ engine::Transform* WindowManager::ParentalControlTransform() const {
     return parentalControl ? parentalControl->transform() : nullptr;
 }
 
+void WindowManager::OnDestroy() {
+    if (instance() == this) engine::Application::SetLeaveGuard({});
+}
+
+namespace {
+
+const char* SourceName(engine::LeaveRequest request) {
+    switch (request) {
+        case engine::LeaveRequest::DesktopQuit:
+            return "desktop_quit";
+        case engine::LeaveRequest::WindowClose:
+            return "window_close";
+        case engine::LeaveRequest::LeaveFullScreen:
+            return "full_screen";
+        case engine::LeaveRequest::BackKey:
+            return "back_key";
+    }
+    return "";
+}
+
+void TraceQuitRequest(engine::LeaveRequest request, const char* result) {
+    engine::Trace::Emit("quit_request",
+                        engine::Json::Object({{"source", SourceName(request)}, {"result", result}}));
+}
+
+}  // namespace
+
+bool WindowManager::GuardLeaving(engine::LeaveRequest request) {
+    if (!ParentSettings::KioskMode() || !parentalControl) {
+        TraceQuitRequest(request,
+                         request == engine::LeaveRequest::LeaveFullScreen ? "left_full_screen" : "quit");
+        return false;
+    }
+    RequestToLeave(request);
+    return true;
+}
+
+void WindowManager::RequestToLeave(engine::LeaveRequest request) {
+    const bool fullScreen = request == engine::LeaveRequest::LeaveFullScreen;
+    const auto leave = [fullScreen] {
+        if (fullScreen) {
+            engine::Screen::SetFullScreen(false);
+        } else if (auto* windows = WindowManager::instance()) {
+            windows->ShowAndroidDialog();
+        }
+    };
+    if (!ParentSettings::KioskMode() || !parentalControl) {
+        TraceQuitRequest(request, fullScreen ? "left_full_screen" : "dialog");
+        leave();
+        return;
+    }
+    TraceQuitRequest(request, "gate");
+    // A second request while the gate asks (a close often comes with a quit) asks nothing new.
+    if (parentalControl->IsShowing()) return;
+    OpenPerentalControlWithAction(leave);
+}
+
 void WindowManager::ShowAndroidDialog() {
     if (androidDialog) androidDialog->ShowDialog();
 }
@@ -205,7 +267,7 @@ void WindowManager::GoToBackScene() {
     if (entry == nameBackScene.end()) return;
     const BackSceneLoadConfig& config = entry->second;
     if (config.backScene == BackSceneLoadConfig::ANDROID_DIALOG) {
-        ShowAndroidDialog();
+        RequestToLeave(engine::LeaveRequest::BackKey);
     } else if (config.withAnimation) {
         SlideBackTo(config.backScene);
     } else {

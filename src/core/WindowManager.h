@@ -6,6 +6,7 @@
 
 #include "core/BackSceneLoadConfig.h"
 #include "core/SingleInstance.h"
+#include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -60,12 +61,19 @@ class WindowManager : public SingleInstance<WindowManager> {
     void OpenPerentalControlWithAction(std::function<void()> onRightAnswer,
                                        std::function<void()> onWrongAnswer = {});
     void PlayHideSound();
+    // A request to leave the game, from the back key on a screen whose back leads out, the window's
+    // close button or the desktop: in kiosk mode the gate comes first and only a right answer leads
+    // on (to the exit dialog, or out of full screen); every request is traced as quit_request.
+    void RequestToLeave(engine::LeaveRequest request);
+    // For the desktop's requests: true when the gate took the request over.
+    bool GuardLeaving(engine::LeaveRequest request);
     engine::Transform* ParentalControlTransform() const;
     void ShowAndroidDialog();
     void AddNameBackScene(const Name_Back_Scene& table);
 
   protected:
     void InstanceAwake() override;
+    void OnDestroy() override;
     void Update() override;
 
   private:

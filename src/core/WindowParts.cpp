@@ -1,5 +1,6 @@
 #include "core/WindowParts.h"
 
+#include "core/FlipLayout.h"
 #include "core/LocalizedText.h"
 #include "core/PopupAppear.h"
 #include "core/Utils.h"
@@ -52,6 +53,8 @@ engine::GameObject* WindowParts::Panel(engine::Transform* parent, engine::Vector
     engine::GameObject* panel = engine::GameObject::CreateUI("Panel", parent);
     Place(panel, {0, 0}, size);
     Picture(panel, "panel");
+    // Mirrored for right-to-left readers once the window's recipe has filled it.
+    panel->AddComponent<FlipLayout>();
     return panel;
 }
 

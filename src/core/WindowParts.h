@@ -38,7 +38,7 @@ class WindowParts {
     static engine::GameObject* Backdrop(engine::Transform* parent);
     // The picture ART_FOLDER + art on the object, stretched over its rectangle.
     static engine::ui::Image* Picture(engine::GameObject* object, const std::string& art);
-    // Centred on the parent.
+    // Centred on the parent; its children are mirrored in a right-to-left language (FlipLayout).
     static engine::GameObject* Panel(engine::Transform* parent, engine::Vector2 size = PANEL_SIZE);
     // A picture of ART_FOLDER that is a button, anchored to the parent's centre.
     static engine::ui::Button* PictureButton(engine::Transform* parent, const std::string& name,

@@ -2,7 +2,6 @@
 
 #include "core/AndroidDialog.h"
 #include "core/Constants.h"
-#include "core/FlipLayout.h"
 #include "core/GrownUpsTemplates.h"
 #include "core/Message.h"
 #include "core/MoreGamesTemplates.h"
@@ -71,7 +70,6 @@ void BuildDialog(GameObject& root, AndroidDialog& dialog) {
     dialog.noText = ButtonCaption(inside, "NoText", noAt);
     dialog.yesButton = WindowParts::PictureButton(inside, "Yes", "button_yes", yesAt, buttonSize);
     dialog.yesText = ButtonCaption(inside, "YesText", yesAt);
-    panel->AddComponent<FlipLayout>();
     dialog.cancelArea = cancel;
     dialog.dialog = shown;
     shown->SetActive(false);
@@ -115,7 +113,6 @@ void BuildMessage(GameObject& root) {
     Button* close =
         WindowParts::PictureButton(inside, "Close", "button_close", corner,
                                    {WindowParts::CLOSE_BUTTON_SIZE, WindowParts::CLOSE_BUTTON_SIZE});
-    panel->AddComponent<FlipLayout>();
     Ref<Message> self = message;
     gotIt->onClick.Add([self] {
         if (self) self->GotIt();

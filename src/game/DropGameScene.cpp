@@ -1,6 +1,9 @@
 #include "game/DropGameScene.h"
 
+#include <algorithm>
+
 #include "drag/DragItemsPanel.h"
+#include "drag/ItemHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -8,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/BubbleDragDropItem.h"
 
 namespace Farm {
 
@@ -50,6 +54,24 @@ RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPa
     panel->SetHorizontalLayoutGroup(row);
     panel->spreadWidth = shape.width - 2 * ITEM_PANEL_END;
     return panel;
+}
+
+BubbleItemParts BuildBubbleItemParts(const std::string& name, engine::Transform* row, float cell,
+                                     const std::string& art, engine::Vector2 artSize) {
+    engine::GameObject* object = CreateCentred(name, row, {cell, cell});
+    object->AddComponent<RiloCore::ItemHint>();
+    engine::GameObject* bubble = CreateCentred("Bubble", object->transform(), {cell, cell});
+    bubble->AddComponent<engine::ui::Image>()->sprite = LoadSprite("Art/Shell/bubble");
+    engine::GameObject* picture = CreateCentred("Picture", object->transform(), artSize);
+    picture->AddComponent<engine::ui::Image>()->sprite = LoadSprite(art);
+    return {object, bubble, picture};
+}
+
+void SetUpBubbleItem(BubbleDragDropItem& item, const BubbleItemParts& parts, float cell,
+                     engine::Vector2 artSize, float fillOfBubble) {
+    item.SetImages(nullptr, parts.picture);
+    item.SetBubble(parts.bubble);
+    item.SetThumbScale(cell * fillOfBubble / std::max(artSize.x, artSize.y));
 }
 
 }  // namespace Farm

@@ -19,6 +19,10 @@ class DragItemsPanel;
 }
 
 namespace Farm {
+class BubbleDragDropItem;
+}
+
+namespace Farm {
 
 // Building blocks of the drag games' scenes, in reference units of the shell's canvas.
 
@@ -42,5 +46,19 @@ constexpr float ITEM_PANEL_MARGIN = 8;
 // The strip's rounded ends, kept clear of items: the items share the rest evenly.
 constexpr float ITEM_PANEL_END = 50;
 RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPanelShape& shape);
+
+// A bubble item's object in the panel's row, a cell square: its hint first (a grab ends the wiggle
+// before the item, added after it by the caller, records its start), the bubble, and the item's
+// picture of the art at artSize.
+struct BubbleItemParts {
+    engine::GameObject* object;
+    engine::GameObject* bubble;
+    engine::GameObject* picture;
+};
+BubbleItemParts BuildBubbleItemParts(const std::string& name, engine::Transform* row, float cell,
+                                     const std::string& art, engine::Vector2 artSize);
+// Hands the item its parts; in the panel its picture fills that much of the bubble.
+void SetUpBubbleItem(BubbleDragDropItem& item, const BubbleItemParts& parts, float cell,
+                     engine::Vector2 artSize, float fillOfBubble);
 
 }  // namespace Farm

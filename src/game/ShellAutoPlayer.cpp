@@ -7,6 +7,7 @@
 
 #include "core/Constants.h"
 #include "core/MoreGamesButton.h"
+#include "core/ParentSettings.h"
 #include "core/ParentalControl.h"
 #include "core/ScreenLoader.h"
 #include "core/WindowManager.h"
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/GameOverPopable.h"
 #include "game/GameSelectionScene.h"
@@ -27,8 +29,9 @@ namespace Farm {
 namespace {
 
 // The games a card can open; the others show only their picture.
-constexpr GameType kPlayableGames[] = {GameType::Puzzle, GameType::FixHouse, GameType::FixTractor,
-                                       GameType::Crops, GameType::PassBridge};
+constexpr GameType kPlayableGames[] = {GameType::Puzzle,      GameType::FixHouse,   GameType::FixTractor,
+                                       GameType::Crops,       GameType::PassBridge, GameType::MatchTools,
+                                       GameType::ClimbShapes, GameType::HideAndSeek};
 
 engine::GameObject* FindActiveIn(engine::GameObject& object, const std::string& name) {
     if (!object.activeInHierarchy()) return nullptr;
@@ -116,6 +119,7 @@ engine::Routine ShellAutoPlayer::OnHome() {
     if (visit == 0) co_await VisitGrownUps();
     if (visit % 3 == 2) co_await VisitRateUs();
     if (!_visitedMoreGames) co_await VisitMoreGames();
+    if (RiloCore::ParentSettings::KioskMode() && visit % 2 == 1) co_await TryToLeave(visit == 1);
     co_await TapCentreOf(*play);
     co_await WaitForSceneChange(RiloCore::Constants::ScenesNames::Home);
 }
@@ -200,6 +204,30 @@ engine::Routine ShellAutoPlayer::ScrollParentsTo(const std::string& buttonName) 
                              1200);
         co_await engine::WaitForSeconds(0.3);
     }
+}
+
+// A child pressing the back key on Home in kiosk mode meets the gate: answered wrong, or put away
+// with the back key again; the game goes on.
+engine::Routine ShellAutoPlayer::TryToLeave(bool answerWrong) {
+    co_await PressBackKey();
+    auto* windows = RiloCore::WindowManager::instance();
+    RiloCore::ParentalControl* gate = windows ? windows->parentalControl.get() : nullptr;
+    if (answerWrong) {
+        co_await AnswerGate(false);
+    } else if (gate) {
+        for (int frame = 0; frame < 120 && !gate->IsShowing(); ++frame) co_await engine::NextFrame();
+        co_await Think(0.8f, 1.5f);
+        co_await PressBackKey();
+    }
+}
+
+engine::Routine ShellAutoPlayer::PressBackKey() {
+    auto* events = engine::ui::EventSystem::current();
+    if (!events) co_return;
+    events->queue().PushKeyDown(engine::ui::KeyCode::Escape);
+    co_await engine::NextFrame();
+    events->queue().PushKeyUp(engine::ui::KeyCode::Escape);
+    co_await engine::NextFrame();
 }
 
 engine::Routine ShellAutoPlayer::VisitRateUs() {

@@ -38,6 +38,8 @@ class ShellAutoPlayer : public AutoPlayer {
     // Once the more-games button has slid in: its window, a banner and the gate, then closes it.
     engine::Routine VisitMoreGames();
     engine::Routine CloseMoreGames();
+    engine::Routine TryToLeave(bool answerWrong);
+    engine::Routine PressBackKey();
     // Taps the right answer, read from the question, or a wrong one.
     engine::Routine AnswerGate(bool right);
     // Taps the object once it is active, within a few seconds; false when it never shows.

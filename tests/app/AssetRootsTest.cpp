@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace farm {
+namespace app {
 namespace {
 
 using ::testing::ElementsAre;
@@ -65,4 +65,4 @@ TEST_F(AssetRootsTest, NextToTheProgramThenTheBuildTreeThenFarmAssets) {
 }
 
 }  // namespace
-}  // namespace farm
+}  // namespace app

@@ -5,7 +5,7 @@
 
 namespace {
 
-using farm::ParseCommandLine;
+using app::ParseCommandLine;
 
 TEST(CommandLine, TakesEveryOption) {
     const auto parsed = ParseCommandLine({"--headless",  "--scene",
@@ -23,7 +23,7 @@ TEST(CommandLine, TakesEveryOption) {
                                           "a.png",       "--screenshot",
                                           "b.png@1.5",   "--card-preview"});
     ASSERT_TRUE(parsed.options) << parsed.error;
-    const farm::Options& o = *parsed.options;
+    const app::Options& o = *parsed.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.fixedDt && o.mute && o.cardPreview);
     EXPECT_EQ(o.scene, "Puzzle");
     EXPECT_DOUBLE_EQ(*o.seconds, 90);
@@ -79,16 +79,16 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
-    const std::string help = farm::HelpText();
+    const std::string help = app::HelpText();
     for (const char* option : {"--headless", "--scene", "--autoplay", "--seconds", "--frames", "--fixed-dt",
                                "--seed", "--screen", "--data-dir", "--lang", "--region", "--platform",
-                               "--mute", "--card-preview", "--trace", "--screenshot", "--help"}) {
+                               "--mute", "--kiosk", "--card-preview", "--trace", "--screenshot", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
 
 TEST(ScreenshotPlanTest, TimedShotsComeDueOnceAndTheRestAtTheEnd) {
-    farm::ScreenshotPlan plan({{"end.png", std::nullopt}, {"one.png", 1.0}, {"two.png", 2.0}});
+    app::ScreenshotPlan plan({{"end.png", std::nullopt}, {"one.png", 1.0}, {"two.png", 2.0}});
     EXPECT_FALSE(plan.DueBy(0.99));
     EXPECT_TRUE(plan.DueBy(1.0));
     EXPECT_EQ(plan.TakeDue(1.0), std::vector<std::string>{"one.png"});

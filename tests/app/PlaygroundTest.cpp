@@ -15,7 +15,7 @@ using namespace engine;
 class PlaygroundScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        farm::InstallGameRuntime(w.world(), rasterizer);
+        app::InstallGameRuntime(w.world(), rasterizer);
         w.LoadScene("Playground");
         w.Step();
     }

@@ -53,6 +53,41 @@ TEST_F(ProgramRun, DrawsTheDemoSceneHeadlessAndTracesTheRun) {
     for (const auto& log : Of(events, "log")) EXPECT_NE(log["level"].AsString(""), "error") << log.Dump();
 }
 
+// The command of a right-to-left check, as written: a headless run asked only for a picture ends by
+// itself once the screen has settled, and the home screen's corner buttons have swapped sides.
+TEST_F(ProgramRun, AHomeScreenInARightToLeftLanguageIsMirroredAndTheRunEndsByItself) {
+    struct Corners {
+        engine::Rgba8 left, right;
+    };
+    std::map<std::string, Corners> seen;
+    for (const char* language : {"en US", "he IL", "ar AE"}) {
+        const std::string lang = std::string(language).substr(0, 2), region = std::string(language).substr(3);
+        const fs::path shot = folder / (lang + ".png");
+        fs::remove_all(folder / "data");  // a first run each: the language comes from the device
+        ASSERT_EQ(Run("--headless --fixed-dt --lang " + lang + " --region " + region +
+                      " --scene Home --screen 640x360 " + "--screenshot " + shot.string()),
+                  0)
+            << lang;
+        const auto image = engine::PngCodec::LoadPng(shot.string());
+        ASSERT_TRUE(image) << lang;
+        // The rims of the second corner buttons from each edge (languages, rate us), whose middles
+        // are 96 + 144 of 945 reference units in from the sides and 96 from the top; the outermost
+        // right one, more games, waits out of sight for its catalogue.
+        const int inset = static_cast<int>(96.0 * 360 / 945);
+        const int across = static_cast<int>((96.0 + 144.0) * 360 / 945);
+        const int rim = 17;
+        seen[lang] = {image->At(across, inset + rim), image->At(640 - 1 - across, inset + rim)};
+    }
+    const auto near = [](engine::Rgba8 a, engine::Rgba8 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+    };
+    ASSERT_FALSE(near(seen["en"].left, seen["en"].right)) << "the two corners should differ";
+    for (const char* rtl : {"he", "ar"}) {
+        EXPECT_TRUE(near(seen[rtl].left, seen["en"].right)) << rtl;
+        EXPECT_TRUE(near(seen[rtl].right, seen["en"].left)) << rtl;
+    }
+}
+
 // The whole app under the built-in player, read back from the trace: the scene chain, three stars
 // a game, the counters it keeps, and a clean log.
 TEST_F(ProgramRun, AutoplayGoesRoundTheWholeAppAndCountsItsGames) {
@@ -185,6 +220,31 @@ TEST_F(ProgramRun, AFixHouseAloneReachesItsThreeStarsForEverySeed) {
     EXPECT_GT(overlaps, 0u);
 }
 
+// Match tools ends on the game-over scene over the game, with the sounds of its tools.
+TEST_F(ProgramRun, AMatchToolsAloneHangsItsThreeWallsForEverySeed) {
+    std::map<std::string, int> clips;
+    for (const int seed : {1, 6, 12}) {
+        ASSERT_EQ(Run("--headless --scene MatchTools --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 60 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        EXPECT_EQ(Of(events, "star").size(), 3u) << "seed " << seed;
+        std::vector<std::string> loads;
+        for (const auto& e : Of(events, "scene_loaded"))
+            loads.push_back(e["name"].AsString("") + (e["mode"].AsString("") == "additive" ? "+" : ""));
+        EXPECT_EQ(loads, (std::vector<std::string>{"MatchTools", "GameOver+"})) << "seed " << seed;
+        for (const auto& log : Of(events, "log")) {
+            EXPECT_EQ(log["level"].AsString(""), "info")
+                << "seed " << seed << ": " << log["text"].AsString("");
+        }
+        for (const auto& e : Of(events, "sound")) ++clips[e["clip"].AsString("")];
+    }
+    EXPECT_EQ(clips["Hang Tool Success"], 36);
+    EXPECT_GE(clips["Pick Up Tool"], 36);
+    EXPECT_GT(clips["Hang Tool Wrong"], 0);
+    EXPECT_EQ(clips["Farm Gameplay BG"], 0) << "music, no ambience";
+}
+
 // Pass bridge hands over to the co-op scene, which earns the third star; the troop's walking loop
 // plays on channel 1 while it walks, a tapped chick jumps for joy, and the tools make their sounds.
 TEST_F(ProgramRun, APassBridgeAloneGoesOnIntoTheCoopEndingForEverySeed) {
@@ -235,6 +295,44 @@ TEST_F(ProgramRun, APassBridgeAloneGoesOnIntoTheCoopEndingForEverySeed) {
     EXPECT_GT(chicksFound, 0u);
 }
 
+// Climb shapes, like Pass bridge, goes on into the co-op ending with two stars of its own.
+TEST_F(ProgramRun, AClimbShapesAloneGoesOnIntoTheCoopEndingForEverySeed) {
+    std::map<std::string, int> sounds;
+    for (const int seed : {3, 8, 14}) {
+        ASSERT_EQ(Run("--headless --scene ClimbShapes --autoplay --fixed-dt --seed " + std::to_string(seed) +
+                      " --seconds 150 --trace " + (folder / "trace.jsonl").string()),
+                  0);
+        const auto events = Trace();
+        std::vector<std::string> loads;
+        std::map<std::string, int> starsIn;
+        std::string scene;
+        for (const auto& e : events) {
+            const std::string ev = e["ev"].AsString("");
+            if (ev == "scene_loaded") {
+                loads.push_back(e["name"].AsString("") + (e["mode"].AsString("") == "additive" ? "+" : ""));
+                if (e["mode"].AsString("") == "single") scene = e["name"].AsString("");
+            } else if (ev == "star") {
+                ++starsIn[scene];
+            } else if (ev == "sound" && scene == "ClimbShapes") {
+                ++sounds[e["clip"].AsString("")];
+            } else if (ev == "sound_event" && scene == "ClimbShapes") {
+                ++sounds[e["name"].AsString("")];
+            } else if (ev == "log") {
+                EXPECT_EQ(e["level"].AsString(""), "info")
+                    << "seed " << seed << ": " << e["text"].AsString("");
+            }
+        }
+        EXPECT_EQ(loads, (std::vector<std::string>{"ClimbShapes", "EndGameCoop", "GameOver+"}))
+            << "seed " << seed;
+        EXPECT_EQ(starsIn["ClimbShapes"], 2) << "seed " << seed;
+        EXPECT_EQ(starsIn["EndGameCoop"], 1) << "seed " << seed;
+    }
+    EXPECT_EQ(sounds["HaySuccessNoChick"], 36);
+    EXPECT_GE(sounds["Pick Up Hay Piece From Bubble"], 36);
+    EXPECT_GT(sounds["HayNoSuccess"], 0);
+    EXPECT_GT(sounds["Hide and Seek BG ADD Layer"], 0) << "the chicks' patter while they climb";
+}
+
 TEST_F(ProgramRun, TheCoopEndingAloneHasADefaultTroopAndEndsOnTheGameOverScene) {
     ASSERT_EQ(Run("--headless --scene EndGameCoop --autoplay --fixed-dt --seed 5 --seconds 120 --trace " +
                   (folder / "trace.jsonl").string()),
@@ -273,6 +371,28 @@ TEST_F(ProgramRun, TheVoiceLinesSpeakTheChosenLanguage) {
         }
         EXPECT_GE(lines, 3) << "the splash, the greeting and a cheer";
     }
+}
+
+// The parents' switches are remembered in the data folder: a later run keeps them.
+TEST_F(ProgramRun, TheParentsSwitchesHoldInTheNextRun) {
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "prefs.json") << R"({"farm_music_on": 0, "farm_kiosk_mode": 1})";
+    ASSERT_EQ(Run("--headless --autoplay --fixed-dt --seed 3 --seconds 120 --trace " +
+                  (folder / "trace.jsonl").string()),
+              0);
+    const auto events = Trace();
+    int effects = 0;
+    for (const auto& sound : Of(events, "sound")) {
+        EXPECT_NE(sound["channel"].AsInt(), 100) << sound["clip"].AsString("");
+        ++effects;
+    }
+    EXPECT_GT(effects, 10) << "the sounds switch stayed on";
+    std::vector<std::string> results;
+    for (const auto& request : Of(events, "quit_request")) results.push_back(request["result"].AsString(""));
+    ASSERT_FALSE(results.empty()) << "the player asks to leave in kiosk mode";
+    for (const auto& result : results) EXPECT_EQ(result, "gate");
+    for (const auto& log : Of(events, "log"))
+        EXPECT_EQ(log["level"].AsString(""), "info") << log["text"].AsString("");
 }
 
 TEST_F(ProgramRun, RefusesAnUnknownSceneAndBadOptions) {

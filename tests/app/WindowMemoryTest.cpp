@@ -4,7 +4,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/PrefsStore.h"
 
-namespace farm {
+namespace app {
 namespace {
 
 class WindowMemoryTest : public ::testing::Test {
@@ -53,4 +53,4 @@ TEST_F(WindowMemoryTest, TheCommandLineIsRememberedAndTheLastStateComesBack) {
 }
 
 }  // namespace
-}  // namespace farm
+}  // namespace app

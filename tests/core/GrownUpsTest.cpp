@@ -6,11 +6,15 @@
 #include <set>
 
 #include "WindowFixture.h"
+#include "core/AndroidDialog.h"
 #include "core/Constants.h"
 #include "core/ForParents.h"
 #include "core/LegalTextWindow.h"
+#include "core/ParentSettings.h"
 #include "core/ParentalControl.h"
 #include "core/RateUs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/DesktopLauncher.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/PrefsStore.h"
@@ -223,6 +227,105 @@ TEST(LegalTexts, EveryTranslatedLanguageHasItsPrivacyPolicyAndTerms) {
             EXPECT_GT(std::filesystem::file_size(path), 300u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every way of asking to leave, with kiosk mode off and on.
+class Leaving : public GrownUps {
+  protected:
+    ~Leaving() override { RiloCore::ParentSettings::SetKioskForThisRun(std::nullopt); }
+    bool DialogShows() const { return manager->androidDialog && manager->androidDialog->IsShowing(); }
+    std::string LastResult() {
+        const auto requests = w.trace().Filter("quit_request");
+        return requests.empty()
+                   ? ""
+                   : requests.back()["source"].AsString() + ":" + requests.back()["result"].AsString();
+    }
+    // Asks as the desktop or the back key would; true when the program may go at once.
+    bool Ask(engine::LeaveRequest request) {
+        if (request != engine::LeaveRequest::BackKey) return engine::Application::AskToLeave(request);
+        w.LoadScene("Home");
+        PressBack();
+        return false;
+    }
+};
+
+TEST_F(Leaving, OutsideKioskModeEveryRequestIsCarriedOutAsBefore) {
+    const struct {
+        engine::LeaveRequest request;
+        bool leavesAtOnce;
+        bool dialog;
+        const char* traced;
+    } cases[] = {
+        {engine::LeaveRequest::WindowClose, true, false, "window_close:quit"},
+        {engine::LeaveRequest::DesktopQuit, true, false, "desktop_quit:quit"},
+        {engine::LeaveRequest::LeaveFullScreen, true, false, "full_screen:left_full_screen"},
+        {engine::LeaveRequest::BackKey, false, true, "back_key:dialog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.traced);
+        EXPECT_EQ(Ask(c.request), c.leavesAtOnce);
+        EXPECT_FALSE(gate->IsShowing());
+        EXPECT_EQ(DialogShows(), c.dialog);
+        EXPECT_EQ(LastResult(), c.traced);
+        if (DialogShows()) manager->androidDialog->Dismiss();
+        w.Step();
+    }
+}
+
+TEST_F(Leaving, InKioskModeOnlyARightAnswerLeadsOn) {
+    RiloCore::ParentSettings::SetKioskForThisRun(true);
+    for (const auto request : {engine::LeaveRequest::WindowClose, engine::LeaveRequest::DesktopQuit,
+                               engine::LeaveRequest::LeaveFullScreen, engine::LeaveRequest::BackKey}) {
+        for (const int answer : {0, 1, 2}) {  // wrong, the back key, right
+            SCOPED_TRACE(static_cast<int>(request) * 10 + answer);
+            engine::Screen::SetFullScreen(true);
+            EXPECT_FALSE(Ask(request)) << "the gate takes the request over";
+            w.Step();
+            ASSERT_TRUE(gate->IsShowing());
+            EXPECT_NE(LastResult().find(":gate"), std::string::npos);
+            if (answer == 0) Answer(WrongIndex());
+            if (answer == 1) PressBack();
+            if (answer == 2) Answer(gate->correctAnswerIndex());
+            w.Step();
+            EXPECT_FALSE(gate->IsShowing());
+            EXPECT_FALSE(w.world().quitRequested());
+            const bool fullScreenRequest = request == engine::LeaveRequest::LeaveFullScreen;
+            EXPECT_EQ(DialogShows(), answer == 2 && !fullScreenRequest);
+            EXPECT_EQ(engine::Screen::fullScreen(), !(answer == 2 && fullScreenRequest));
+            if (DialogShows()) manager->androidDialog->Dismiss();
+            w.Step();
+        }
+    }
+    const auto gates = w.trace().Filter("gate");
+    ASSERT_FALSE(gates.empty());
+    EXPECT_EQ(gates.front()["shown"], engine::Json(true));
+}
+
+TEST_F(Leaving, AQuitThatComesWithACloseAsksOnce) {
+    RiloCore::ParentSettings::SetKioskForThisRun(true);
+    EXPECT_FALSE(engine::Application::AskToLeave(engine::LeaveRequest::WindowClose));
+    const std::string question = gate->drill->text;
+    EXPECT_FALSE(engine::Application::AskToLeave(engine::LeaveRequest::DesktopQuit));
+    EXPECT_EQ(w.trace().Filter("gate").size(), 1u);
+    EXPECT_EQ(w.trace().Filter("quit_request").size(), 2u);
+    EXPECT_EQ(gate->drill->text, question);
+}
+
+TEST_F(Leaving, TheParentsSwitchIsRememberedAndTheCommandLineWinsForItsRun) {
+    EXPECT_FALSE(RiloCore::ParentSettings::KioskMode());
+    RiloCore::ParentSettings::SetKioskMode(true);
+    EXPECT_TRUE(RiloCore::ParentSettings::KioskMode());
+    EXPECT_TRUE(engine::Screen::fullScreen()) << "switching it on goes full screen";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RiloCore::ParentSettings::KIOSK_KEY), 1);
+    RiloCore::ParentSettings::SetKioskForThisRun(false);
+    EXPECT_FALSE(RiloCore::ParentSettings::KioskMode());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RiloCore::ParentSettings::KIOSK_KEY), 1) << "still remembered";
+    RiloCore::ParentSettings::SetKioskMode(false);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RiloCore::ParentSettings::KIOSK_KEY), 0);
 }
 
 }  // namespace

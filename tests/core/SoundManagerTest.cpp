@@ -6,6 +6,7 @@
 #include "SoundFixture.h"
 #include "TestWorld.h"
 #include "core/LocalizationManager.h"
+#include "core/ParentSettings.h"
 #include "core/SoundManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -310,4 +311,47 @@ TEST_F(VoiceLanguageTest, AChangeOfLanguageIsHeardAtTheNextLine) {
     const auto played = w.trace().Filter("sound");
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0]["file"], Json("Sound/de/Hello"));
+}
+
+// The parents' music and sounds switches, applied at once through the channels.
+class SoundSwitchesTest : public SoundManagerTest {
+  protected:
+    SoundSwitchesTest() { engine::PlayerPrefs::Use(&prefs); }
+    ~SoundSwitchesTest() override { engine::PlayerPrefs::Use(nullptr); }
+    engine::PrefsStore prefs;
+};
+
+TEST_F(SoundSwitchesTest, MusicOffSilencesTheBackgroundChannelsAndBringsTheirLoopsBack) {
+    sounds->Play("Moo", 0.5f, 1.0f, RiloCore::ParentSettings::MUSIC_CHANNEL, true);
+    sounds->Play("Baa", 0.5f, 1.0f, RiloCore::ParentSettings::AMBIENT_CHANNEL, true);
+    RiloCore::ParentSettings::SetMusicOn(false);
+    EXPECT_FALSE(sounds->IsPlaying(RiloCore::ParentSettings::MUSIC_CHANNEL));
+    EXPECT_FALSE(sounds->IsPlaying(RiloCore::ParentSettings::AMBIENT_CHANNEL));
+    w.trace().Clear();
+    sounds->Play("Baa", 1.0f, 1.0f, RiloCore::ParentSettings::MUSIC_CHANNEL, true);
+    sounds->Play("A1");
+    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"A1"})
+        << "music off: nothing on 100 is played or traced";
+    sounds->Stop(RiloCore::ParentSettings::AMBIENT_CHANNEL);
+    EXPECT_EQ(w.logs().Count(LogLevel::Error), 0u);
+
+    w.trace().Clear();
+    RiloCore::ParentSettings::SetMusicOn(true);
+    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"Baa"})
+        << "the last loop wanted on 100; 101 was stopped";
+    EXPECT_TRUE(sounds->IsPlaying(RiloCore::ParentSettings::MUSIC_CHANNEL));
+}
+
+TEST_F(SoundSwitchesTest, EffectsOffSilencesEveryOtherChannelAndIsRemembered) {
+    sounds->Play("Moo", 1.0f, 1.0f, 3, true);
+    RiloCore::ParentSettings::SetEffectsOn(false);
+    EXPECT_FALSE(sounds->IsPlaying(3));
+    w.trace().Clear();
+    sounds->PlayEvent("Cheer");
+    sounds->Play("Window Open");
+    sounds->Play("Moo", 1.0f, 1.0f, RiloCore::ParentSettings::MUSIC_CHANNEL, true);
+    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"Moo"});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RiloCore::ParentSettings::EFFECTS_KEY, 1), 0);
+    RiloCore::ParentSettings::SetEffectsOn(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RiloCore::ParentSettings::EFFECTS_KEY, 0), 1);
 }

@@ -209,6 +209,10 @@ TEST_P(ExitDialogTexts, ComeFromTheLocalizationTablesWithTheProductName) {
     EXPECT_EQ(dialog->yesText->text, shown("yes"));
     EXPECT_EQ(dialog->noText->text, shown("no"));
     EXPECT_EQ(dialog->yesText->visualOrder, device == "he");
+    // The panel is mirrored for right-to-left readers, who then read "no" before "yes" as others do.
+    const float yesX = dialog->yesButton->rectTransform()->anchoredPosition.x;
+    const float noX = dialog->noButton->rectTransform()->anchoredPosition.x;
+    EXPECT_EQ(yesX < noX, device == "he");
     EXPECT_EQ(dialog->yesText->text == sentence("yes"), device != "he");
     EXPECT_NE(dialog->titleText->text, "android_dialog_title");
     const std::string& message = dialog->messageText->text;

@@ -31,7 +31,8 @@ std::optional<std::vector<float>> ToMixerFormat(const Uint8* data, size_t bytes,
     const auto outFrames =
         static_cast<size_t>(std::llround(static_cast<double>(inFrames) * AudioClip::kSampleRate / rate));
     std::vector<float> samples(outFrames * AudioClip::kChannels, 0.0f);
-    if (inFrames == 0) return samples;
+    // Nothing to convert, or a rate so high that what there is lasts less than one mixer frame.
+    if (inFrames == 0 || outFrames == 0) return samples;
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,

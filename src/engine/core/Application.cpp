@@ -28,6 +28,16 @@ std::string Application::persistentDataPath() {
 void Application::Quit() {
     World::current().RequestQuit();
 }
+bool Application::AskToLeave(LeaveRequest request) {
+    if (!World::exists()) return true;
+    const auto& guard = World::current().leaveGuard();
+    return !(guard && guard(request));
+}
+
+void Application::SetLeaveGuard(std::function<bool(LeaveRequest)> guard) {
+    if (World::exists()) World::current().leaveGuard() = std::move(guard);
+}
+
 bool Application::isQuitting() {
     return World::exists() && World::current().quitRequested();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
@@ -63,6 +65,8 @@ class World {
 
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Who decides over the desktop's requests to leave (see Application::AskToLeave).
+    std::function<bool(LeaveRequest)>& leaveGuard() { return leaveGuard_; }
 
   private:
     void RunSystems(FramePhase phase);
@@ -81,6 +85,7 @@ class World {
     };
     std::vector<SystemEntry> systems_;
     bool quitRequested_ = false;
+    std::function<bool(LeaveRequest)> leaveGuard_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputQueue.h"
 
@@ -106,8 +108,13 @@ SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::Inpu
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11)
-                return event.key.repeat ? WindowAction::None : WindowAction::ToggleFullScreen;
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (event.key.repeat) return WindowAction::None;
+                const bool leaving = World::exists() && Screen::fullScreen();
+                return !leaving || Application::AskToLeave(LeaveRequest::LeaveFullScreen)
+                           ? WindowAction::ToggleFullScreen
+                           : WindowAction::None;
+            }
             if (!event.key.repeat) HandleKey(event.key.keysym.sym, true, input);
             break;
         case SDL_KEYUP:
@@ -117,7 +124,8 @@ SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::Inpu
             input.PushText(event.text.text);
             break;
         case SDL_QUIT:
-            if (World::exists()) World::current().RequestQuit();
+            if (World::exists() && Application::AskToLeave(LeaveRequest::DesktopQuit))
+                World::current().RequestQuit();
             break;
         case SDL_APP_LOWMEMORY:
             if (World::exists()) World::current().SendLowMemory();
@@ -133,7 +141,8 @@ SdlEventPump::WindowAction SdlEventPump::Handle(const SDL_Event& event, ui::Inpu
 SdlEventPump::WindowAction SdlEventPump::HandleWindowEvent(int windowEvent) {
     switch (windowEvent) {
         case SDL_WINDOWEVENT_CLOSE:
-            if (World::exists()) World::current().RequestQuit();
+            if (World::exists() && Application::AskToLeave(LeaveRequest::WindowClose))
+                World::current().RequestQuit();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (focused_) break;

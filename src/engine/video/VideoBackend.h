@@ -35,6 +35,8 @@ class VideoBackend {
 
     // Feeds pending window events to the input queue and the current world.
     virtual void PumpEvents(ui::InputQueue& input) = 0;
+    // Whether this frame's Draw would use a draw list at all; false lets the caller skip making one.
+    virtual bool NeedsDrawList() const { return true; }
     virtual void Draw(const ui::DrawList& list) = 0;
     // Pictures that the next drawn frame does not show are forgotten after it (a scene has gone).
     virtual void ForgetUnshownPictures() = 0;

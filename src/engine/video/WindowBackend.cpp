@@ -188,6 +188,10 @@ bool WindowBackend::SkipsThisFrame() const {
     return ambient && !screenshotDue_ && frame_ % kAmbientFrameStride != 0;
 }
 
+bool WindowBackend::NeedsDrawList() const {
+    return visible_ && !(SkipsThisFrame() && unchangedFrames_ >= kStillAfterFrames);
+}
+
 void WindowBackend::Draw(const ui::DrawList& list) {
     drawnAreas_.clear();
     if (!visible_) return;
@@ -199,6 +203,7 @@ void WindowBackend::Draw(const ui::DrawList& list) {
     }
     const PixelBox screen = renderer_->screen();
     drawnAreas_ = damage_.Compare(list, std::move(looks), screen.right, screen.bottom);
+    unchangedFrames_ = drawnAreas_.empty() ? unchangedFrames_ + 1 : 0;
     // A GPU's back buffer does not keep the last frame: a changed frame is drawn whole.
     if (!software_ && !drawnAreas_.empty()) drawnAreas_ = {screen};
     renderer_->DrawAreas(damage_.last(), damage_.lastLooks(), drawnAreas_);

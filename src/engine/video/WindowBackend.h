@@ -30,6 +30,9 @@ class WindowBackend : public VideoBackend {
     // Frames at full rate after the last pointer or key event: a glide or a bounce that a touch
     // started is followed at full rate too.
     static constexpr long kFullRateFramesAfterInput = 90;
+    // Drawn frames without a change after which the picture counts as still: every raster has
+    // settled to its drawn size, so frames skipped at the ambient rate need not even be looked at.
+    static constexpr long kStillAfterFrames = 12;
     // Ambient motion is presented once in this many frames.
     // Slow breathing, drifting clouds and twinkles look the same at 20 frames a second.
     static constexpr long kAmbientFrameStride = 3;
@@ -39,6 +42,7 @@ class WindowBackend : public VideoBackend {
     ~WindowBackend() override;
 
     void PumpEvents(ui::InputQueue& input) override;
+    bool NeedsDrawList() const override;
     void Draw(const ui::DrawList& list) override;
     void ExpectScreenshot() override { screenshotDue_ = true; }
     void ForgetUnshownPictures() override { renderer_->ForgetUnshownAfterNextFrame(); }
@@ -76,6 +80,7 @@ class WindowBackend : public VideoBackend {
     long frame_ = 0;
     long lastInputFrame_ = -kFullRateFramesAfterInput;
     long presentedFrames_ = 0;
+    long unchangedFrames_ = 0;
 };
 
 }  // namespace engine

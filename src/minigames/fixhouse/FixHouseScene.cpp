@@ -1,6 +1,5 @@
 #include "minigames/fixhouse/FixHouseScene.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,20 +82,11 @@ FixHouseDropZone* BuildHole(Transform* house, const PartArt& art) {
 }
 
 FixHouseDragDropItem* BuildPart(Transform* row, const PartArt& art, float cell) {
-    GameObject* object = CreateCentred(std::string("Part ") + art.id, row, {cell, cell});
-    // Before the part's drag component: a grab ends the wiggle before the part records its start.
-    object->AddComponent<RiloCore::ItemHint>();
-    GameObject* bubble = CreateCentred("Bubble", object->transform(), {cell, cell});
-    bubble->AddComponent<engine::ui::Image>()->sprite = Farm::LoadSprite("Art/Shell/bubble");
-    GameObject* picture = CreateCentred("Picture", object->transform(), art.box.size());
-    picture->AddComponent<engine::ui::Image>()->sprite =
-        Farm::LoadSprite(std::string(kArt) + "part_" + art.id);
-
-    auto* part = object->AddComponent<FixHouseDragDropItem>();
+    const Farm::BubbleItemParts parts = Farm::BuildBubbleItemParts(
+        std::string("Part ") + art.id, row, cell, std::string(kArt) + "part_" + art.id, art.box.size());
+    auto* part = parts.object->AddComponent<FixHouseDragDropItem>();
     part->SetID(art.id);
-    part->SetImages(nullptr, picture);
-    part->SetBubble(bubble);
-    part->SetThumbScale(cell * kThumbnailInBubble / std::max(art.box.width, art.box.height));
+    Farm::SetUpBubbleItem(*part, parts, cell, art.box.size(), kThumbnailInBubble);
     return part;
 }
 

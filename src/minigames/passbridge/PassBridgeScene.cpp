@@ -56,14 +56,18 @@ constexpr float kArtTop = kPathY + kPathInArt;
 constexpr float kDeepBottom = -2000;
 constexpr float kStreamHalfWidth = 460;
 
-// The part of a stretch that covers the screen, centred a little below the path's height.
+// The part of a stretch that covers the screen, centred a little below the path's height, and how the
+// troop gathers before a bridge: where its middle stops, from the bridge's middle, and how far apart
+// the chicks walk in (upright screens show less of the bank, so the troop huddles closer).
 struct Shape {
     Vector2 view;
     float viewY;
     float panelWidth;
+    float waitX;
+    float chickSpacing;
 };
-constexpr Shape kLandscape{{2000, 1050}, -200, 900};
-constexpr Shape kUpright{{1250, 2600}, 250, 860};
+constexpr Shape kLandscape{{2000, 1050}, -200, 900, -640, 75};
+constexpr Shape kUpright{{1250, 2600}, 100, 860, -590, 40};
 
 // The bridge: its art and where its gaps are, from the middle of its deck's top.
 constexpr Vector2 kBridgeArt{1000, 460};
@@ -84,11 +88,8 @@ const std::vector<std::string> kDesigns{"red", "blue", "green", "yellow", "purpl
 constexpr int kChicks = 5;
 constexpr float kChickScale = 0.75f;
 constexpr float kChickStartX = -2900;
-constexpr float kChickSpacing = 75;
 constexpr std::array<float, kChicks> kChickDepth{0, 14, -6, 18, -4};
 constexpr float kDelayBetweenChicks = 0.45f;
-// Where the troop gathers before a bridge, from the bridge's middle.
-constexpr float kWaitX = -640;
 constexpr float kWalkOffX = 6400;
 
 // The panel.
@@ -187,18 +188,18 @@ Transform* BuildPath(Transform* landscape, const std::string& name, const std::v
     return holder->transform();
 }
 
-Paths BuildPaths(Transform* landscape) {
-    Paths paths{BuildPath(landscape, "WalkIn", {kWaitX}), {}};
+Paths BuildPaths(Transform* landscape, const Shape& shape) {
+    Paths paths{BuildPath(landscape, "WalkIn", {shape.waitX}), {}};
     for (int g = 0; g < kBridges; ++g) {
         const float x = g * kStretch;
-        const float end = g + 1 < kBridges ? x + kStretch + kWaitX : kWalkOffX;
+        const float end = g + 1 < kBridges ? x + kStretch + shape.waitX : kWalkOffX;
         paths.stages.push_back(
             BuildPath(landscape, "Path " + std::to_string(g), {x - kDeckHalfWidth, x + kDeckHalfWidth, end}));
     }
     return paths;
 }
 
-std::vector<Farm::Walker*> BuildTroop(Transform* landscape) {
+std::vector<Farm::Walker*> BuildTroop(Transform* landscape, const Shape& shape) {
     GameObject* troop = Place("Troop", landscape, {0, 0}, {});
     std::vector<Farm::Walker*> walkers;
     // The last chick first, so that the leader draws in front.
@@ -207,7 +208,7 @@ std::vector<Farm::Walker*> BuildTroop(Transform* landscape) {
         GameObject* chick = Farm::ChickCharacter::Create(troop->transform());
         if (!chick) return {};
         chick->SetName("Chick " + std::to_string(i));
-        chick->rectTransform()->anchoredPosition = {kChickStartX - kChickSpacing * i,
+        chick->rectTransform()->anchoredPosition = {kChickStartX - shape.chickSpacing * i,
                                                     kPathY + kChickDepth[i]};
         chick->transform()->SetLocalScale({kChickScale, kChickScale, 1});
         chicks[i] = chick;
@@ -246,8 +247,8 @@ void BuildPassBridge(bool autoplay) {
     std::vector<Transform*> bridges;
     for (int g = 0; g < kBridges; ++g) bridges.push_back(BuildBridge(landscape->transform(), g));
     GameObject* gaps = Place("Gaps", landscape->transform(), {0, 0}, {});
-    const Paths paths = BuildPaths(landscape->transform());
-    const std::vector<Farm::Walker*> walkers = BuildTroop(landscape->transform());
+    const Paths paths = BuildPaths(landscape->transform(), shape);
+    const std::vector<Farm::Walker*> walkers = BuildTroop(landscape->transform(), shape);
     auto* background = landscape->AddComponent<RiloCore::MovingBackground>();
     background->SetParent(stage->rectTransform());
     background->SetTargets(BuildTargets(landscape->transform(), shape));

@@ -172,6 +172,17 @@ TEST_F(AudioClipFileTest, AChunkClaimingMoreThanTheFileHoldsIsReadAsWhatItHolds)
     EXPECT_EXIT(loadInOneGigabyte(), ::testing::ExitedWithCode(0), "");
 }
 
+// Fifteen frames at 1.7 MHz last less than one mixer frame: an empty clip, not a copy into nothing
+// (which the undefined-behaviour sanitizer reports).
+TEST_F(AudioClipFileTest, AClipShorterThanOneMixerFrameIsEmpty) {
+    const fs::path path = Write("short.wav", MakeWav({kPcm, 8, 2, 1726002}, 15, Sine));
+    LogCapture log;
+    const auto clip = AudioClip::LoadFile(path.string(), "Blip");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST(AudioClipFromSamples, MonoAtMixerRateIsCopiedToBothSides) {
     const std::vector<float> mono = {0.0f, 0.25f, -0.5f, 1.0f};
     auto clip = AudioClip::FromSamples("Pop", mono, 1, AudioClip::kSampleRate);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/InputQueue.h"
 #include "engine/video/SdlEventPump.h"
 
@@ -171,6 +173,26 @@ TEST_F(SdlEventPumpTest, ClosingTheWindowOrQuittingRequestsQuit) {
         Handle(e);
         EXPECT_TRUE(w.world().quitRequested());
     }
+}
+
+// A guard (kiosk mode's gate) may take over the desktop's requests to leave: nothing happens then.
+TEST_F(SdlEventPumpTest, AGuardMayTakeOverClosingQuittingAndLeavingFullScreen) {
+    farmtest::TestWorld w;
+    std::vector<engine::LeaveRequest> asked;
+    engine::Application::SetLeaveGuard([&](engine::LeaveRequest request) {
+        asked.push_back(request);
+        return true;
+    });
+    Handle(Window(SDL_WINDOWEVENT_CLOSE));
+    Handle(SDL_Event{SDL_QUIT});
+    EXPECT_FALSE(w.world().quitRequested());
+    EXPECT_EQ(Handle(Key(SDL_KEYDOWN, SDLK_F11)), Action::ToggleFullScreen)
+        << "into full screen is never asked";
+    engine::Screen::SetFullScreen(true);
+    EXPECT_EQ(Handle(Key(SDL_KEYDOWN, SDLK_F11)), Action::None);
+    EXPECT_EQ(asked, (std::vector<engine::LeaveRequest>{engine::LeaveRequest::WindowClose,
+                                                        engine::LeaveRequest::DesktopQuit,
+                                                        engine::LeaveRequest::LeaveFullScreen}));
 }
 
 TEST_F(SdlEventPumpTest, LosingFocusOrMinimizingPausesUntilBothAreBack) {

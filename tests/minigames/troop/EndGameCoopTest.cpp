@@ -65,7 +65,10 @@ TEST_F(EndGameCoopScene, AloneItHasADefaultTroopAndOffersEveryToolOnceTheTroopHa
     TroopWorld t("EndGameCoop");
     Find();
     EXPECT_EQ(manager->walkersManager()->WalkersCount(), EndGameCoopManager::DEFAULT_WALKERS_AMOUNT);
+    // The child plays here again: the back key and the home button both work.
     EXPECT_TRUE(RiloCore::WindowManager::instance()->IsBackButtonEnable);
+    ASSERT_NE(manager->homeButton(), nullptr);
+    EXPECT_TRUE(manager->homeButton()->IsClickable());
     t.w.Step();  // the troop sets off a frame after the controller's first
     ASSERT_TRUE(manager->walkersManager()->IsWalking());
     EXPECT_FALSE(ToolsOnScreen());
@@ -106,6 +109,7 @@ TEST_F(EndGameCoopScene, ToolsClearTheWayForTheThirdStarAndAChickPopsUpForEachAr
     EXPECT_EQ(t.CountClip("Log Breaks"), 1u);
     EXPECT_EQ(t.CountClip(EndGameCoop::EndGameCoopHammer::HAMMERING_SOUND), 1u);
     EXPECT_FALSE(RiloCore::WindowManager::instance()->IsBackButtonEnable) << "off from the third star on";
+    EXPECT_FALSE(manager->homeButton()->IsClickable()) << "like the back key";
 }
 
 }  // namespace

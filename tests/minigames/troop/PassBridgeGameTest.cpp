@@ -7,6 +7,7 @@
 #include "drag/DragItemsPanel.h"
 #include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "game/GameProgressBar.h"
 #include "game/WalkersManager.h"
 #include "minigames/endgamecoop/EndGameCoopWalkersManager.h"
@@ -135,8 +136,17 @@ TEST_F(PassBridgeGame, AfterTheThirdBridgeTheTroopWalksOffIntoTheCoopSceneWithTw
     EXPECT_EQ(t.Stars(), (std::vector<int64_t>{1, 2})) << "the third star is the co-op scene's";
     t.w.Advance(1.0);
     EXPECT_FALSE(RiloCore::WindowManager::instance()->IsBackButtonEnable) << "off while the troop walks off";
-    t.w.Advance(14);
+    // The cover hides the game completely before the co-op scene replaces it.
+    engine::GameObject* cover = engine::GameObject::Find("Cover");
+    ASSERT_EQ(cover, nullptr) << "not shown before the troop has walked off";
+    float coverAlpha = 0;
+    for (int frame = 0; frame < 20 * 60 && !t.Loaded("EndGameCoop"); ++frame) {
+        if (engine::GameObject* shown = engine::GameObject::Find("Cover"))
+            coverAlpha = shown->GetComponent<engine::ui::Image>()->color.a;
+        t.w.Step();
+    }
     ASSERT_TRUE(t.Loaded("EndGameCoop"));
+    EXPECT_GT(coverAlpha, 0.99f) << "in the frame before the fade ends and the co-op scene loads";
     EXPECT_EQ(EndGameCoop::EndGameCoopManager::WalkersAmount, 5);
     t.w.Advance(1);
     auto* coopTroop = t.FindInScene<EndGameCoop::EndGameCoopWalkersManager>();

@@ -7,6 +7,7 @@
 #include "game/ChickCharacter.h"
 #include "game/Walker.h"
 #include "minigames/GameSceneWorld.h"
+#include "minigames/climbshapes/ClimbShapesScene.h"
 #include "minigames/endgamecoop/EndGameCoopManager.h"
 #include "minigames/endgamecoop/EndGameCoopScene.h"
 #include "minigames/passbridge/PassBridgeScene.h"
@@ -16,7 +17,7 @@ namespace trooptest {
 using TroopWorldOptions = minigametest::GameSceneOptions;
 
 // A game of the walking troop in a headless world with what the games run on (see GameSceneWorld),
-// with "PassBridge" and "EndGameCoop" both registered and the co-op scene told how many animals
+// with "PassBridge", "ClimbShapes" and "EndGameCoop" registered and the co-op scene told how many animals
 // come (0: it runs alone). The scene is loaded and its first frame has run.
 class TroopWorld : public minigametest::GameSceneWorld {
   public:
@@ -43,6 +44,7 @@ class TroopWorld : public minigametest::GameSceneWorld {
         return [walkersAmount](bool autoplay) {
             Farm::ChickCharacter::Register();
             PassBridge::RegisterPassBridgeScene(autoplay);
+            ClimbShapes::RegisterClimbShapesScene(autoplay);
             EndGameCoop::RegisterEndGameCoopScene(autoplay);
             EndGameCoop::EndGameCoopManager::WalkersAmount = walkersAmount;
         };
