@@ -26,6 +26,20 @@ PictureHeader PngHeader(std::span<const std::uint8_t> b) {
     return {PictureFormat::Png, static_cast<int>(width), static_cast<int>(height)};
 }
 
+// The PNG reader, as SDL_image drives it, reads on past the end of the bytes as if there were more,
+// so a chunk that claims more bytes than there are keeps it inflating for many seconds: every chunk
+// up to the end chunk must lie within the bytes.
+bool PngChunksFit(std::span<const std::uint8_t> b) {
+    std::size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const long long length = BigEndian32(b, at);
+        if (length > static_cast<long long>(b.size() - at - 12)) return false;
+        if (b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D') return true;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
 // Walks the markers up to the first start-of-frame, which holds the size.
 PictureHeader JpegHeader(std::span<const std::uint8_t> b) {
     if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return {};
@@ -80,7 +94,11 @@ std::shared_ptr<Image> DecodePicture(std::span<const std::uint8_t> bytes, const 
                 ", larger than " + std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
         return nullptr;
     }
-    auto image = PngCodec::LoadPngFromMemory(bytes);
+    if (header.format == PictureFormat::Png && !PngChunksFit(bytes)) {
+        error = "the picture's chunks run past its end";
+        return nullptr;
+    }
+    auto image = PngCodec::LoadFromMemoryAs(bytes, header.format);
     if (!image || image->Empty()) {
         error = "the picture does not decode";
         return nullptr;

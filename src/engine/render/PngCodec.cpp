@@ -10,8 +10,7 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<Image> Decode(SDL_RWops* stream, const std::string& what) {
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+std::shared_ptr<Image> Decode(SDL_Surface* surface, const std::string& what) {
     if (!surface) {
         Log::Error("PngCodec: cannot read image " + what + ": " + SDL_GetError());
         return nullptr;
@@ -58,12 +57,26 @@ SDL_Surface* SurfaceOver(const Image& image) {
 }  // namespace
 
 std::shared_ptr<Image> PngCodec::LoadPng(const std::string& path) {
-    return Decode(SDL_RWFromFile(path.c_str(), "rb"), "'" + path + "'");
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    return Decode(stream ? IMG_Load_RW(stream, 1) : nullptr, "'" + path + "'");
 }
 
 std::shared_ptr<Image> PngCodec::LoadPngFromMemory(std::span<const std::uint8_t> bytes) {
-    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return Decode(stream ? IMG_Load_RW(stream, 1) : nullptr,
                   "from memory (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+std::shared_ptr<Image> PngCodec::LoadFromMemoryAs(std::span<const std::uint8_t> bytes, PictureFormat format) {
+    if (format == PictureFormat::Unknown) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // The format's own loader: IMG_Load_RW would go on to any other format the bytes pass for.
+    SDL_Surface* surface = nullptr;
+    if (stream) {
+        surface = format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+        SDL_RWclose(stream);
+    }
+    return Decode(surface, "from memory (" + std::to_string(bytes.size()) + " bytes)");
 }
 
 bool PngCodec::SavePng(const std::string& path, const Image& image) {

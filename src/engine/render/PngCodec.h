@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ class PngCodec {
   public:
     static std::shared_ptr<Image> LoadPng(const std::string& path);
     static std::shared_ptr<Image> LoadPngFromMemory(std::span<const std::uint8_t> bytes);
+    // As that format only, whatever else the bytes might also pass for; null for Unknown.
+    static std::shared_ptr<Image> LoadFromMemoryAs(std::span<const std::uint8_t> bytes, PictureFormat format);
     static bool SavePng(const std::string& path, const Image& image);
     // The PNG file's bytes; empty (logged) when the picture cannot be encoded.
     static std::vector<std::uint8_t> EncodePng(const Image& image);

@@ -15,12 +15,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/ChickCharacter.h"
 #include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
 #include "game/TroopGameAutoPlayer.h"
+#include "game/TroopScene.h"
 #include "game/Walker.h"
 #include "game/WalkersManager.h"
 #include "minigames/climbshapes/ClimbShapesDragDropItem.h"
@@ -63,7 +63,6 @@ constexpr Vector2 kFieldArt{2400, 1000};
 constexpr float kFieldTop = kFootY + 420;
 constexpr float kDeepBottom = -3200;
 constexpr engine::Color kGrassShade{0x3e / 255.0f, 0x9a / 255.0f, 0x3e / 255.0f, 1};
-constexpr engine::Color kCover{0xd8 / 255.0f, 0xf1 / 255.0f, 0xfb / 255.0f, 0};
 
 // The chicks wait left of a stack, so what must be seen is the stack and the waiting troop.
 constexpr Vector2 kShown{1600, 700};
@@ -75,12 +74,12 @@ constexpr float kRoomAtSides = 20;
 constexpr std::array<Vector2, 7> kClimb{
     {{-560, 0}, {-350, 200}, {-210, 400}, {0, 600}, {210, 400}, {350, 200}, {560, 0}}};
 
-// The troop: five chicks walking in from the left in single file.
-constexpr int kChicks = 5;
+// The troop walks in from the left in single file.
 constexpr float kChickScale = 0.7f;
 constexpr float kChickStartX = -2900;
 constexpr float kChickSpacing = 75;
-constexpr std::array<float, kChicks> kChickDepth{0, 14, -6, 18, -4};
+// Five chicks, a little apart in depth.
+constexpr std::array<float, 5> kChickDepth{0, 14, -6, 18, -4};
 constexpr float kDelayBetweenChicks = 0.45f;
 constexpr float kWaitX = -720;
 constexpr float kWalkOffX = kStretch * (kPlayed - 1) + 3600;
@@ -89,24 +88,9 @@ constexpr Farm::ItemPanelShape kLandscapePanel{1000, 200, 24};
 constexpr Farm::ItemPanelShape kUprightPanel{900, 190, 12};
 constexpr float kThumbnailInBubble = 0.7f;
 
-void Colour(const std::string& name, Transform* parent, engine::Color colour, engine::Rect box) {
-    GameObject* object =
-        CreateCentred(name, parent, box.size(), {box.x + box.width / 2, box.y + box.height / 2});
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = colour;
-    image->raycastTarget = false;
-}
-
 void BuildField(Transform* landscape) {
-    const float left = -kStretch * 2.5f;
-    const float right = kWalkOffX + kStretch;
-    const float artBottom = kFieldTop - kFieldArt.y;
-    Colour("DeepGrass", landscape, kGrassShade,
-           {left, kDeepBottom, right - left, artBottom + 2 - kDeepBottom});
-    for (float x = -2 * kStretch; x < right; x += kStretch) {
-        GameObject* field = CreateCentred("Field", landscape, kFieldArt, {x, kFieldTop - kFieldArt.y / 2});
-        AddPicture(field, std::string(kArt) + "field");
-    }
+    Farm::BuildGround(landscape, {std::string(kArt) + "field", kFieldArt, kFieldTop, -kStretch * 2.5f,
+                                  kWalkOffX + kStretch, kDeepBottom, kGrassShade});
 }
 
 struct Stacks {
@@ -195,31 +179,6 @@ std::vector<Transform*> BuildPaths(Transform* landscape, Transform** walkIn) {
     return stages;
 }
 
-std::vector<Farm::Walker*> BuildTroop(Transform* landscape) {
-    GameObject* troop = CreateCentred("Troop", landscape, {0, 0});
-    // The last chick first, so that the leader draws in front.
-    std::vector<GameObject*> chicks(kChicks);
-    for (int i = kChicks - 1; i >= 0; --i) {
-        GameObject* chick = Farm::ChickCharacter::Create(troop->transform());
-        if (!chick) return {};
-        chick->SetName("Chick " + std::to_string(i));
-        chick->rectTransform()->anchoredPosition = {kChickStartX - kChickSpacing * i,
-                                                    kFootY + kChickDepth[i]};
-        chick->transform()->SetLocalScale({kChickScale, kChickScale, 1});
-        chicks[i] = chick;
-    }
-    std::vector<Farm::Walker*> walkers;
-    for (GameObject* chick : chicks) walkers.push_back(chick->AddComponent<Farm::Walker>());
-    return walkers;
-}
-
-GameObject* BuildCover(Transform* screen) {
-    GameObject* cover = Farm::CreateFullScreen("Cover", screen);
-    cover->AddComponent<engine::ui::Image>()->color = kCover;
-    cover->SetActive(false);
-    return cover;
-}
-
 void BuildClimbShapes(bool autoplay) {
     const Farm::ItemPanelShape& panelShape = RiloCore::Utils::IsPortrait() ? kUprightPanel : kLandscapePanel;
     GameObject* canvas = Farm::CreateShellCanvas();
@@ -234,7 +193,9 @@ void BuildClimbShapes(bool autoplay) {
         BuildStacks(landscape->transform(), panel->transform()->Find("Row"), panelShape.cell);
     Transform* walkIn = nullptr;
     const std::vector<Transform*> paths = BuildPaths(landscape->transform(), &walkIn);
-    const std::vector<Farm::Walker*> walkers = BuildTroop(landscape->transform());
+    const std::vector<Farm::Walker*> walkers = Farm::BuildChickTroop(
+        landscape->transform(),
+        {kChickStartX, kFootY, kChickSpacing, kChickScale, {kChickDepth.begin(), kChickDepth.end()}});
     std::vector<engine::RectTransform*> targets;
     for (int g = 0; g < kPlayed; ++g)
         targets.push_back(CreateCentred("Target " + std::to_string(g), landscape->transform(), kShown,
@@ -245,7 +206,7 @@ void BuildClimbShapes(bool autoplay) {
     background->SetTargets(targets);
 
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
-    GameObject* cover = BuildCover(screen->transform());
+    GameObject* cover = Farm::BuildHandOverCover(screen->transform());
 
     GameObject* managerObject = GameObject::Create("ClimbShapesManager", canvas->transform());
     auto* dragDropManager = managerObject->AddComponent<ClimbShapesDragDropManager>();

@@ -18,6 +18,7 @@
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
+#include "game/TroopScene.h"
 #include "minigames/matchtools/MatchToolsDragDropItem.h"
 #include "minigames/matchtools/MatchToolsDragDropManager.h"
 #include "minigames/matchtools/MatchToolsManager.h"
@@ -68,25 +69,9 @@ constexpr Farm::ItemPanelShape kUprightPanel{920, 196, 12};
 // How much of a bubble a thumbnail fills.
 constexpr float kThumbnailInBubble = 0.78f;
 
-void Colour(const std::string& name, Transform* parent, engine::Color colour, engine::Rect box) {
-    GameObject* object =
-        CreateCentred(name, parent, box.size(), {box.x + box.width / 2, box.y + box.height / 2});
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = colour;
-    image->raycastTarget = false;
-}
-
 void BuildMeadow(Transform* landscape) {
-    const float left = -kWallSpacing * 1.5f;
-    const float right = kWallSpacing * (kWalls + 0.5f);
-    const float artBottom = kMeadowTop - kMeadowArt.y;
-    Colour("DeepGrass", landscape, kGrassShade,
-           {left, kDeepBottom, right - left, artBottom + 2 - kDeepBottom});
-    for (int g = -1; g <= kWalls; ++g) {
-        GameObject* meadow = CreateCentred("Meadow " + std::to_string(g), landscape, kMeadowArt,
-                                           {g * kWallSpacing, kMeadowTop - kMeadowArt.y / 2});
-        AddPicture(meadow, std::string(kArt) + "meadow");
-    }
+    Farm::BuildGround(landscape, {std::string(kArt) + "meadow", kMeadowArt, kMeadowTop, -kWallSpacing * 1.5f,
+                                  kWallSpacing * (kWalls + 0.5f), kDeepBottom, kGrassShade});
 }
 
 Transform* BuildWall(Transform* landscape, int g) {

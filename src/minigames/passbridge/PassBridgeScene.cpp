@@ -18,12 +18,12 @@
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "game/ChickCharacter.h"
 #include "game/DropGameScene.h"
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
 #include "game/TroopGameAutoPlayer.h"
+#include "game/TroopScene.h"
 #include "game/Walker.h"
 #include "game/WalkersManager.h"
 #include "minigames/passbridge/PassBridgeDragDropItem.h"
@@ -98,7 +98,6 @@ constexpr float kRowSpacing = 40;
 
 constexpr engine::Color kGrassShade{0x3e / 255.0f, 0x9a / 255.0f, 0x3e / 255.0f, 1};
 constexpr engine::Color kDeepWater{0x3f / 255.0f, 0x9f / 255.0f, 0xd4 / 255.0f, 1};
-constexpr engine::Color kCover{0xd8 / 255.0f, 0xf1 / 255.0f, 0xfb / 255.0f, 0};
 
 GameObject* Place(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
     return Farm::CreateCentred(name, parent, size, position);
@@ -199,24 +198,6 @@ Paths BuildPaths(Transform* landscape, const Shape& shape) {
     return paths;
 }
 
-std::vector<Farm::Walker*> BuildTroop(Transform* landscape, const Shape& shape) {
-    GameObject* troop = Place("Troop", landscape, {0, 0}, {});
-    std::vector<Farm::Walker*> walkers;
-    // The last chick first, so that the leader draws in front.
-    std::vector<GameObject*> chicks(kChicks);
-    for (int i = kChicks - 1; i >= 0; --i) {
-        GameObject* chick = Farm::ChickCharacter::Create(troop->transform());
-        if (!chick) return {};
-        chick->SetName("Chick " + std::to_string(i));
-        chick->rectTransform()->anchoredPosition = {kChickStartX - shape.chickSpacing * i,
-                                                    kPathY + kChickDepth[i]};
-        chick->transform()->SetLocalScale({kChickScale, kChickScale, 1});
-        chicks[i] = chick;
-    }
-    for (GameObject* chick : chicks) walkers.push_back(chick->AddComponent<Farm::Walker>());
-    return walkers;
-}
-
 // The marked places of the landscape: where each bridge's stretch is brought to the screen's middle.
 std::vector<engine::RectTransform*> BuildTargets(Transform* landscape, const Shape& shape) {
     std::vector<engine::RectTransform*> targets;
@@ -225,14 +206,6 @@ std::vector<engine::RectTransform*> BuildTargets(Transform* landscape, const Sha
             Place("Target " + std::to_string(g), landscape, shape.view, {g * kStretch, shape.viewY})
                 ->rectTransform());
     return targets;
-}
-
-GameObject* BuildCover(Transform* screen) {
-    GameObject* cover = Farm::CreateFullScreen("Cover", screen);
-    auto* image = cover->AddComponent<engine::ui::Image>();
-    image->color = kCover;
-    cover->SetActive(false);
-    return cover;
 }
 
 void BuildPassBridge(bool autoplay) {
@@ -248,7 +221,9 @@ void BuildPassBridge(bool autoplay) {
     for (int g = 0; g < kBridges; ++g) bridges.push_back(BuildBridge(landscape->transform(), g));
     GameObject* gaps = Place("Gaps", landscape->transform(), {0, 0}, {});
     const Paths paths = BuildPaths(landscape->transform(), shape);
-    const std::vector<Farm::Walker*> walkers = BuildTroop(landscape->transform(), shape);
+    const std::vector<Farm::Walker*> walkers = Farm::BuildChickTroop(
+        landscape->transform(),
+        {kChickStartX, kPathY, shape.chickSpacing, kChickScale, {kChickDepth.begin(), kChickDepth.end()}});
     auto* background = landscape->AddComponent<RiloCore::MovingBackground>();
     background->SetParent(stage->rectTransform());
     background->SetTargets(BuildTargets(landscape->transform(), shape));
@@ -260,7 +235,7 @@ void BuildPassBridge(bool autoplay) {
     Planks planks;
     BuildGapsAndPlanks(gaps->transform(), panel->horizontalLayoutGroup()->transform(), planks);
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
-    GameObject* cover = BuildCover(screen->transform());
+    GameObject* cover = Farm::BuildHandOverCover(screen->transform());
 
     GameObject* managerObject = GameObject::Create("PassBridgeManager", canvas->transform());
     auto* dragDropManager = managerObject->AddComponent<PassBridgeDragDropManager>();

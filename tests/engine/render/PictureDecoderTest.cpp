@@ -95,6 +95,51 @@ TEST(PictureDecoder, OnlyPngAndJpegWithinTheLimitsBecomePictures) {
     }
 }
 
+// A PNG with this chunk's length field set (the first chunk after the header is IDAT here).
+Bytes WithFirstDataChunkLength(Bytes png, std::uint32_t length) {
+    for (int i = 0; i < 4; ++i) png[33 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    return png;
+}
+
+// The PNG reader reads on past the end of the bytes as if there were more: a chunk longer than
+// the bytes kept it inflating for seconds, so such a picture is refused before it is decoded.
+TEST(PictureDecoder, APngWhoseChunksRunPastItsEndIsRefusedUndecoded) {
+    const Bytes png = Png(40, 24);
+    ASSERT_EQ(std::string(png.begin() + 37, png.begin() + 41), "IDAT");
+    const Bytes noEnd(png.begin(), png.end() - 12);
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"a data chunk that claims nearly a gigabyte", WithFirstDataChunkLength(png, 0x3B000053)},
+        {"a data chunk one byte longer than the bytes", WithFirstDataChunkLength(png, png.size() - 44)},
+        {"no end chunk", noEnd},
+        {"only the header", Bytes(png.begin(), png.begin() + 33)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_EQ(DecodePicture(c.bytes, {}, error), nullptr);
+        EXPECT_EQ(error, "the picture's chunks run past its end");
+    }
+    std::string error;
+    EXPECT_NE(DecodePicture(png, {}, error), nullptr) << error;
+}
+
+// A JPEG start and frame header in front of another format's text. The decoder must read the
+// bytes as the format their header names, not as whatever else they might also look like.
+TEST(PictureDecoder, BytesWithAJpegHeaderAreDecodedAsJpegOnly) {
+    // The frame header claims 257x257; no byte is zero, so a text search runs through the bytes.
+    Bytes bytes = {0xFF, 0xD8, 0xFF, 0xC0, 0x01, 0x11, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03};
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="257" height="257">)"
+                            R"(<rect width="257" height="257" fill="red"/></svg>)";
+    bytes.insert(bytes.end(), svg.begin(), svg.end());
+    ASSERT_EQ(ReadPictureHeader(bytes).format, PictureFormat::Jpeg);
+    std::string error;
+    EXPECT_EQ(DecodePicture(bytes, {}, error), nullptr);
+    EXPECT_NE(error.find("does not decode"), std::string::npos) << error;
+}
+
 TEST(PictureDecoder, TheHeaderGivesFormatAndSize) {
     const PictureHeader png = ReadPictureHeader(Png(7, 3));
     EXPECT_EQ(png.format, PictureFormat::Png);
