@@ -28,9 +28,9 @@ namespace Farm {
 namespace {
 
 // The games a card can open; the others show only their picture.
-constexpr GameType kPlayableGames[] = {GameType::Puzzle,      GameType::FixHouse,   GameType::FixTractor,
-                                       GameType::Crops,       GameType::PassBridge, GameType::MatchTools,
-                                       GameType::ClimbShapes, GameType::HideAndSeek};
+constexpr GameType kPlayableGames[] = {GameType::Puzzle,      GameType::FixHouse,    GameType::FixTractor,
+                                       GameType::Crops,       GameType::PassBridge,  GameType::MatchTools,
+                                       GameType::ClimbShapes, GameType::HideAndSeek, GameType::ClimbDownLogs};
 
 engine::GameObject* FindActiveIn(engine::GameObject& object, const std::string& name) {
     if (!object.activeInHierarchy()) return nullptr;

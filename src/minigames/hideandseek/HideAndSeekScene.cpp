@@ -117,8 +117,9 @@ void BuildLand(Transform* landscape) {
     grass->raycastTarget = false;
     for (int s = -2; s < kScreens + 2; ++s) {
         const float x = s * kScreenWidth;
-        Picture("Meadow " + std::to_string(s), landscape, "meadow", kMeadowArt,
-                {x, kMeadowTop - kMeadowArt.y / 2});
+        Farm::AddPicture(
+            Place("Meadow " + std::to_string(s), landscape, kMeadowArt, {x, kMeadowTop - kMeadowArt.y / 2}),
+            "Art/Scenery/meadow");
         Picture("Road " + std::to_string(s), landscape, "road", kRoadArt, {x, kRoadY});
     }
 }
