@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +34,7 @@ constexpr double LIGHT_UP_DURATION = 0.15;
 // the logo, from the middle of the screen.
 constexpr engine::Vector2 LEAP_OFFSET{102, -35};
 constexpr engine::Vector2 BEHIND_THE_LOGO{204, -35};
+constexpr float LEAP_LENGTH = 1024;
 
 std::string FrameName(const char* prefix, int frame) {
     char number[16];
@@ -129,8 +129,9 @@ void CompanySplashManager::StartLeap() {
     engine::RectTransform* cat = catImage->rectTransform();
     cat->pivot = {0.5f, 0.5f};
     cat->anchoredPosition += engine::Vector2{cat->rect().width / 2, 0} + LEAP_OFFSET;
-    // Half the screen in pixels, which world space is in.
-    const engine::Vector3 leap{-engine::Screen::width() / 2.0f, 0, 0};
+    // Half the reference screen's width, in pixels (world space) at the canvas's scale, so that
+    // it lands where it should however wide the scene made its canvas.
+    const engine::Vector3 leap{-LEAP_LENGTH * cat->lossyScale().x, 0, 0};
     engine::Tween::Move(cat->gameObject(), cat->position() + leap, LEAP_DURATION);
 }
 

@@ -30,8 +30,12 @@ using engine::ui::Image;
 using RiloCore::CompanySplashManager;
 
 // The art's layout, in pixels of the 2048 x 945 reference screen from its middle, y up. The canvas
-// always keeps that width, since the leap crosses half the screen's width and must land on the logo.
+// keeps that width on a landscape screen.
 constexpr Vector2 REFERENCE{2048, 945};
+// Upright the canvas is only as wide as the cat's whole way, from the crate to its landing left of
+// the letters, with a margin, and that way is centred: the logo is drawn as large as the width allows.
+constexpr float UPRIGHT_WIDTH = 1800;
+constexpr float UPRIGHT_SHIFT = -170;
 constexpr float LOGO_TOP = -118.5f;         // the letters' and the crate's top edge
 constexpr Vector2 PEEKING_CAT{316, 65.5f};  // the middle of the peeking frames' left edge
 constexpr Vector2 CAT_BEHIND_THE_LOGO{204, -35};
@@ -88,12 +92,13 @@ void AddBackground(Transform* screen) {
     meadow->anchorMax = {1, 0.5f};
     meadow->sizeDelta = {0, 0};
     Image* background = Art("Background", screen, "splash_background");
-    // Covers the outline along the picture's bottom edge, which would cut through the meadow.
+    // Covers the outline along the picture's bottom edge, which would cut through the meadow; it
+    // reaches a little below the edge too, where a scaled picture's last row of pixels may fall.
     RectTransform* edge = Fill("BottomEdge", background->transform(), MEADOW)->rectTransform();
     edge->anchorMin = {0, 0};
     edge->anchorMax = {1, 0};
-    edge->pivot = {0.5f, 0};
-    edge->sizeDelta = {0, 6};
+    edge->pivot = {0.5f, 0.5f};
+    edge->sizeDelta = {0, 12};
 }
 
 // The cat and its paws stay hidden until the sequence gives them a picture; each is sized and
@@ -144,7 +149,8 @@ void BuildSplash(engine::Scene&) {
     root->AddComponent<engine::ui::Canvas>();
     auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = REFERENCE;
+    const bool upright = RiloCore::Utils::IsPortrait();
+    scaler->referenceResolution = upright ? Vector2{UPRIGHT_WIDTH, REFERENCE.y} : REFERENCE;
     scaler->matchWidthOrHeight = 0;
     GameObject* screen = GameObject::CreateUI("Screen", root->transform());
     screen->rectTransform()->StretchToParent();
@@ -155,9 +161,12 @@ void BuildSplash(engine::Scene&) {
 
     // Back to front: the cat hides behind the crate and the letters, its paws rest on them.
     AddBackground(screen->transform());
-    splash->catImage = AddCat(screen->transform(), *splash->cateAtlas);
-    AddLogo(screen->transform(), *splash);
-    AddPaws(screen->transform(), *splash->cateAtlas, *splash);
+    // The cat, the crate and the letters, around the middle of the screen.
+    GameObject* logo = GameObject::CreateUI("Logo", screen->transform());
+    Place(logo, {0.5f, 0.5f}, {upright ? UPRIGHT_SHIFT : 0, 0});
+    splash->catImage = AddCat(logo->transform(), *splash->cateAtlas);
+    AddLogo(logo->transform(), *splash);
+    AddPaws(logo->transform(), *splash->cateAtlas, *splash);
     AddSkipArea(screen->transform(), *splash);
 }
 

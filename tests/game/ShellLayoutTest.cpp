@@ -101,6 +101,13 @@ TEST_P(ShellLayout, GameSelection) {
         EXPECT_FALSE(card.second.Overlaps(farmer.second)) << card.first << " is behind the farmer";
         EXPECT_FALSE(card.second.Overlaps(home.second)) << card.first << " is behind the home button";
     }
+    // On a tall upright screen the middle card takes most of the width, its neighbours peek in.
+    if (GetParam().height > 1.5f * GetParam().width) {
+        const engine::Rect middle = PartNamed("Card_PassBridge").second;
+        EXPECT_GE(middle.width, 0.78f * Screen().width) << "the cards are small for the screen";
+        const engine::Rect next = ScreenRect(carousel->point(1)->gameObject());
+        EXPECT_LT(next.x, Screen().width) << "the next card does not show";
+    }
 }
 
 TEST_P(ShellLayout, GameOver) {
@@ -113,8 +120,9 @@ TEST_P(ShellLayout, GameOver) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellLayout,
                          ::testing::Values(Shape{1920, 1080}, Shape{1600, 1200}, Shape{2000, 1000},
-                                           Shape{2560, 1080}, Shape{1080, 1920}, Shape{2400, 1080},
-                                           Shape{1024, 768}, Shape{2048, 1536}, Shape{800, 480}),
+                                           Shape{2560, 1080}, Shape{1080, 1920}, Shape{1080, 2400},
+                                           Shape{768, 1024}, Shape{2400, 1080}, Shape{1024, 768},
+                                           Shape{2048, 1536}, Shape{800, 480}),
                          [](const ::testing::TestParamInfo<Shape>& info) { return Describe(info.param); });
 
 }  // namespace

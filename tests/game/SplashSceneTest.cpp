@@ -50,7 +50,8 @@ struct Moment {
     std::string cat;  // empty while the cat is hidden
     Vector2 catPivot, catAnchoredPosition, catSize;
     Vector3 catPosition;
-    std::string paws;  // empty while the paws are hidden
+    float catLeft = 0, catRight = 0;  // on the screen, in pixels
+    std::string paws;                 // empty while the paws are hidden
     Vector3 pawsPosition, pawsTarget;
     Color letters[4];
 };
@@ -126,6 +127,9 @@ class SplashTest : public ::testing::Test {
         m.catAnchoredPosition = cat->anchoredPosition;
         m.catSize = cat->sizeDelta;
         m.catPosition = cat->position();
+        const auto corners = cat->GetWorldCorners();
+        m.catLeft = corners[0].x;
+        m.catRight = corners[2].x;
         if (splash->catPawsImage->enabled()) m.paws = NameOf(splash->catPawsImage.get());
         m.pawsPosition = splash->catPawsImage->transform()->position();
         m.pawsTarget = splash->pawsTarget->position();
@@ -270,7 +274,7 @@ TEST_F(SplashTest, TheLettersLightUpOneByOneInReadingOrder) {
     }
 }
 
-TEST_F(SplashTest, TheCatLeapsHalfTheScreenAndComesUpBehindTheLogo) {
+TEST_F(SplashTest, TheCatLeapsHalfTheReferenceScreenAndComesUpBehindTheLogo) {
     const std::vector<Moment> moments = Play(FULL_RUN);
     const int lastPeek = FirstShowing(moments, "cat_peaking0039");
     const int jump = FirstShowing(moments, "cat_jump0001");
@@ -282,15 +286,40 @@ TEST_F(SplashTest, TheCatLeapsHalfTheScreenAndComesUpBehindTheLogo) {
     EXPECT_NEAR(leap.catAnchoredPosition.x - leap.catSize.x / 2 - before.catAnchoredPosition.x, 102, 1e-3);
     EXPECT_NEAR(leap.catAnchoredPosition.y - before.catAnchoredPosition.y, -35, 1e-3);
 
+    // Half the reference screen's 2048 units, in pixels.
+    const float length = 1024 * splash->catImage->rectTransform()->lossyScale().x;
     const int landed = FirstShowing(moments, "cat_peaking0001", jump);
-    EXPECT_NEAR(moments[landed].catPosition.x - leap.catPosition.x, -engine::Screen::width() / 2.0f, 0.01f);
+    EXPECT_NEAR(moments[landed].catPosition.x - leap.catPosition.x, -length, 0.01f);
     EXPECT_NEAR(moments[landed].catPosition.y, leap.catPosition.y, 0.01f);
-    EXPECT_LT(moments[landed - 1].catPosition.x, leap.catPosition.x - engine::Screen::width() / 2.0f + 5)
+    EXPECT_LT(moments[landed - 1].catPosition.x, leap.catPosition.x - length + 5)
         << "the ease-out leaves little for the end";
 
     const Moment& peeks = moments[FirstShowing(moments, "cat_peaks0001")];
     EXPECT_EQ(peeks.catAnchoredPosition, (Vector2{204, -35}));
     EXPECT_EQ(peeks.catSize, (Vector2{460, 400}));
+}
+
+// On a tall upright screen the logo takes most of the width, and the cat's whole way from the crate
+// to its landing and back behind the letters stays on the screen.
+TEST_F(SplashTest, UprightTheLogoIsLargeAndTheCatStaysOnScreen) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetSize(1080, 1920);
+    const std::vector<Moment> moments = Play(FULL_RUN);
+    int shown = 0;
+    for (const Moment& m : moments) {
+        if (m.cat.empty()) continue;
+        ++shown;
+        EXPECT_GE(m.catLeft, 0) << m.cat << " at " << m.time << " s";
+        EXPECT_LE(m.catRight, 1080) << m.cat << " at " << m.time << " s";
+    }
+    EXPECT_GT(shown, 0);
+    Play(0.5);
+    const auto left = GameObject::Find("letter_R")->rectTransform()->GetWorldCorners()[0].x;
+    const auto right = GameObject::Find("Crate")->rectTransform()->GetWorldCorners()[2].x;
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, 1080);
+    EXPECT_GE(right - left, 0.7f * 1080) << "the logo is small on the upright screen";
+    engine::Screen::SetSize(width, height);
 }
 
 TEST_F(SplashTest, ThePawsReachForTheirTargetAndComeBack) {
