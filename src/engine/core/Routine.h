@@ -22,7 +22,6 @@ struct RoutineWait {
 };
 
 // A handle to a started routine (0 when the start failed). Awaiting it waits for the routine's end.
-// Awaitables own nothing that needs destroying: GCC 12 may destroy a co_await's temporary twice.
 class RoutineHandle {
   public:
     RoutineHandle() = default;
