@@ -139,7 +139,6 @@ void BuildParentalControl(GameObject& gateRoot, ParentalControl& gate) {
     WindowParts::CloseButton(inside, WindowParts::PANEL_SIZE)->onClick.Add([self] {
         if (self) self->Hide(ParentalControl::BACK_KEY);
     });
-    panel->AddComponent<FlipLayout>();
     gate.window = panel;
     panel->SetActive(false);
 }
@@ -204,7 +203,6 @@ void BuildForParents(GameObject& root) {
     OnClick(WideButton(column, "button_wide_wheat", "for_parents_rate"), window, &ForParents::RateApp);
     OnClick(WideButton(column, "button_wide_blue", "privacy_policy"), window, &ForParents::PrivacyPolicy);
     OnClick(WideButton(column, "button_wide_blue", "terms_of_use"), window, &ForParents::TermsOfUse);
-    panel->AddComponent<FlipLayout>();
 }
 
 template <class W>
@@ -214,7 +212,6 @@ void BuildLegalText(GameObject& root, const char* titleKey) {
     const Vector2 viewSize{TALL_PANEL.x - 80, TALL_PANEL.y - 230};
     engine::ui::ScrollRect* scroll = ScrollView(panel->transform(), {0, -50}, viewSize, 0);
     window->text = ColumnText(scroll->content->transform(), "Text", viewSize.x - 40);
-    panel->AddComponent<FlipLayout>();
 }
 
 void BuildRateUs(GameObject& root) {
@@ -237,7 +234,6 @@ void BuildRateUs(GameObject& root) {
     OnClick(WideButton(inside, "button_wide_blue", "rate_us_never", {0, -355}), window,
             &RateUs::HideRateUsForever);
     OnClick(WindowParts::CloseButton(inside, TALL_PANEL), window, &RateUs::CloseWindow);
-    panel->AddComponent<FlipLayout>();
 }
 
 void Add(const char* name, void (*build)(GameObject&)) {

@@ -190,7 +190,6 @@ void BuildMoreGames(GameObject& root) {
     close->AddComponent<engine::ui::Button>()->onClick.Add([self] {
         if (self) self->CloseWindow();
     });
-    panel->AddComponent<FlipLayout>();
 }
 
 }  // namespace
