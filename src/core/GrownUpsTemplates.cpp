@@ -53,12 +53,6 @@ void OnClick(Button* button, W* target, void (W::*action)()) {
     });
 }
 
-Button* CloseButton(engine::Transform* panel, Vector2 panelSize) {
-    const Vector2 corner = panelSize / 2 - Vector2{40, 40};
-    return WindowParts::PictureButton(panel, "Close", "button_close", corner,
-                                      {WindowParts::CLOSE_BUTTON_SIZE, WindowParts::CLOSE_BUTTON_SIZE});
-}
-
 // A wide button with its localized caption in the light text colour.
 Button* WideButton(engine::Transform* parent, const std::string& art, const std::string& key,
                    Vector2 at = {}) {
@@ -66,20 +60,6 @@ Button* WideButton(engine::Transform* parent, const std::string& art, const std:
     WindowParts::LocalizedLabel(button->transform(), key, {0, 4}, WIDE_BUTTON - Vector2{50, 30}, 46)->color =
         LIGHT_TEXT;
     return button;
-}
-
-// A window's shell: the backdrop, a panel that pops up, its title and its close button.
-GameObject* WindowShell(GameObject& root, Window& window, const char* titleKey, Vector2 panelSize) {
-    root.rectTransform()->StretchToParent();
-    root.AddComponent<engine::ui::CanvasGroup>();
-    window.openWindowSoundName = "Window Open";
-    WindowParts::Backdrop(root.transform());
-    GameObject* panel = WindowParts::Panel(root.transform(), panelSize);
-    root.AddComponent<PopupAppear>()->panel = panel;
-    WindowParts::LocalizedLabel(panel->transform(), titleKey, {0, panelSize.y / 2 - 80},
-                                {panelSize.x - 260, 90}, 60);
-    OnClick(CloseButton(panel->transform(), panelSize), &window, &Window::CloseWindow);
-    return panel;
 }
 
 // A clipped view over content that grows with its children and scrolls up and down.
@@ -156,10 +136,9 @@ void BuildParentalControl(GameObject& gateRoot, ParentalControl& gate) {
             if (self) self->Hide(i);
         });
     }
-    CloseButton(inside, WindowParts::PANEL_SIZE)->onClick.Add([self] {
+    WindowParts::CloseButton(inside, WindowParts::PANEL_SIZE)->onClick.Add([self] {
         if (self) self->Hide(ParentalControl::BACK_KEY);
     });
-    panel->AddComponent<FlipLayout>();
     gate.window = panel;
     panel->SetActive(false);
 }
@@ -203,7 +182,7 @@ void AddSettingSwitches(engine::Transform* column, float width) {
 
 void BuildForParents(GameObject& root) {
     auto* window = root.AddComponent<ForParents>();
-    GameObject* panel = WindowShell(root, *window, "for_parents_title", TALL_PANEL);
+    GameObject* panel = WindowParts::Shell(root, *window, "for_parents_title", TALL_PANEL);
     const Vector2 viewSize{TALL_PANEL.x - 80, TALL_PANEL.y - 230};
     engine::ui::ScrollRect* scroll = ScrollView(panel->transform(), {0, -50}, viewSize, 30);
     window->scrollRect = scroll;
@@ -224,17 +203,15 @@ void BuildForParents(GameObject& root) {
     OnClick(WideButton(column, "button_wide_wheat", "for_parents_rate"), window, &ForParents::RateApp);
     OnClick(WideButton(column, "button_wide_blue", "privacy_policy"), window, &ForParents::PrivacyPolicy);
     OnClick(WideButton(column, "button_wide_blue", "terms_of_use"), window, &ForParents::TermsOfUse);
-    panel->AddComponent<FlipLayout>();
 }
 
 template <class W>
 void BuildLegalText(GameObject& root, const char* titleKey) {
     auto* window = root.AddComponent<W>();
-    GameObject* panel = WindowShell(root, *window, titleKey, TALL_PANEL);
+    GameObject* panel = WindowParts::Shell(root, *window, titleKey, TALL_PANEL);
     const Vector2 viewSize{TALL_PANEL.x - 80, TALL_PANEL.y - 230};
     engine::ui::ScrollRect* scroll = ScrollView(panel->transform(), {0, -50}, viewSize, 0);
     window->text = ColumnText(scroll->content->transform(), "Text", viewSize.x - 40);
-    panel->AddComponent<FlipLayout>();
 }
 
 void BuildRateUs(GameObject& root) {
@@ -256,8 +233,7 @@ void BuildRateUs(GameObject& root) {
     OnClick(WideButton(inside, "button_wide", "rate_us_later", {0, -225}), window, &RateUs::CloseWindow);
     OnClick(WideButton(inside, "button_wide_blue", "rate_us_never", {0, -355}), window,
             &RateUs::HideRateUsForever);
-    OnClick(CloseButton(inside, TALL_PANEL), window, &RateUs::CloseWindow);
-    panel->AddComponent<FlipLayout>();
+    OnClick(WindowParts::CloseButton(inside, TALL_PANEL), window, &RateUs::CloseWindow);
 }
 
 void Add(const char* name, void (*build)(GameObject&)) {

@@ -1,6 +1,7 @@
 #include "core/LegalTextWindow.h"
 
 #include "core/LocalizationManager.h"
+#include "core/RTLUtils.h"
 #include "core/Utils.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,10 @@ void LegalTextWindow::Start() {
         if (engine::Resources::Exists(translated)) path = translated;
     }
     const auto asset = Utils::LoadFromResources<engine::TextAsset>(path);
-    if (asset && text) text->text = asset->text;
+    if (!asset || !text) return;
+    text->text = asset->text;
+    // The column's lines start on the reader's side.
+    RTLUtils::Aligned(!LocalizationManager::IsCurrentLanguageRTL(), text.get());
 }
 
 void LegalTextWindow::CloseWindow() {

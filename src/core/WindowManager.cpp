@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/AndroidDialog.h"
+#include "core/Constants.h"
 #include "core/LocalizedText.h"
+#include "core/MoreGamesManager.h"
 #include "core/ParentSettings.h"
 #include "core/ParentalControl.h"
 #include "core/RiloNotification.h"
@@ -60,6 +62,10 @@ void WindowManager::InstanceAwake() {
 }
 
 Window* WindowManager::OpenWindow(const std::string& windowName) {
+    if (windowName == Constants::WindowsNames::MoreGames) {
+        const auto* games = MoreGamesManager::instance();
+        if (!games || games->GetActivePromoGames().empty()) return nullptr;
+    }
     return OpenWindowFromPath(WINDOWS_PATH + windowName);
 }
 

@@ -46,7 +46,7 @@ class WindowManager : public SingleInstance<WindowManager> {
     // The back key is handled only while true.
     bool IsBackButtonEnable = true;
 
-    // Opens WINDOWS_PATH + windowName.
+    // Opens WINDOWS_PATH + windowName; the "MoreGames" window only while the catalogue offers a game.
     Window* OpenWindow(const std::string& windowName);
     // Null when there is no such template (logged) or the window is open already.
     Window* OpenWindowFromPath(const std::string& path);

@@ -2,11 +2,15 @@
 
 #include "core/FlipLayout.h"
 #include "core/LocalizedText.h"
+#include "core/PopupAppear.h"
 #include "core/Utils.h"
+#include "core/Window.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -88,6 +92,27 @@ engine::ui::Text* WindowParts::LocalizedLabel(engine::Transform* parent, const s
     engine::ui::Text* text = Label(parent, key, position, size, fontSize, bold);
     text->gameObject()->AddComponent<LocalizedText>()->key = key;
     return text;
+}
+
+engine::ui::Button* WindowParts::CloseButton(engine::Transform* panel, engine::Vector2 panelSize) {
+    const engine::Vector2 corner = panelSize / 2 - engine::Vector2{40, 40};
+    return PictureButton(panel, "Close", "button_close", corner, {CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE});
+}
+
+engine::GameObject* WindowParts::Shell(engine::GameObject& root, Window& window, const char* titleKey,
+                                       engine::Vector2 panelSize) {
+    root.rectTransform()->StretchToParent();
+    root.AddComponent<engine::ui::CanvasGroup>();
+    window.openWindowSoundName = "Window Open";
+    Backdrop(root.transform());
+    engine::GameObject* panel = Panel(root.transform(), panelSize);
+    root.AddComponent<PopupAppear>()->panel = panel;
+    LocalizedLabel(panel->transform(), titleKey, {0, panelSize.y / 2 - 80}, {panelSize.x - 260, 90}, 60);
+    engine::Ref<Window> self = &window;
+    CloseButton(panel->transform(), panelSize)->onClick.Add([self] {
+        if (self) self->CloseWindow();
+    });
+    return panel;
 }
 
 }  // namespace RiloCore

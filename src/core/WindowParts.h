@@ -16,6 +16,8 @@ class Text;
 
 namespace RiloCore {
 
+class Window;
+
 // The building blocks of the popups, in the house look: a dimmed backdrop over the whole screen
 // that takes every touch, a rounded white panel, round buttons of one strong colour with a white
 // pictogram, and texts in the warm dark brown. Sizes are in reference pixels.
@@ -46,6 +48,12 @@ class WindowParts {
     static engine::ui::Text* Label(engine::Transform* parent, const std::string& name,
                                    engine::Vector2 position, engine::Vector2 size, int fontSize,
                                    bool bold = true);
+    // The round close button in the panel's top-right corner.
+    static engine::ui::Button* CloseButton(engine::Transform* panel, engine::Vector2 panelSize);
+    // A window's shell on its root: the backdrop, a panel that pops up, its title and its close
+    // button, which closes the window. Returns the panel.
+    static engine::GameObject* Shell(engine::GameObject& root, Window& window, const char* titleKey,
+                                     engine::Vector2 panelSize);
     // A Label that shows the localized text of the key, in the chosen language.
     static engine::ui::Text* LocalizedLabel(engine::Transform* parent, const std::string& key,
                                             engine::Vector2 position, engine::Vector2 size, int fontSize,

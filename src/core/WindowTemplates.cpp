@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/GrownUpsTemplates.h"
 #include "core/Message.h"
+#include "core/MoreGamesTemplates.h"
 #include "core/PopupAppear.h"
 #include "core/RiloNotification.h"
 #include "core/WindowManager.h"
@@ -125,6 +126,7 @@ void BuildMessage(GameObject& root) {
 
 void WindowTemplates::Register() {
     GrownUpsTemplates::Register();
+    MoreGamesTemplates::Register();
     engine::Resources::Add<engine::ObjectTemplate>(
         std::string(WindowManager::WINDOWS_PATH) + Constants::WindowsNames::Message, Message());
 }

@@ -137,7 +137,10 @@ engine::Routine DragGameAutoPlayer::PlayDrop(DragDropItem& item, const DragDropM
                                    [&](const DropZone* free) { return free->ID() == item.ID(); });
     if (zone == zones.end()) co_return;
     engine::Vector2 target = PositionOf(**zone);
-    if (!_hurried && !_missed.contains(item.ID()) && RandomChance(MISS_CHANCE)) {
+    // The first drop of a play always misses, hurried or not, so that every play has its miss.
+    const bool miss =
+        _missed.empty() || (!_hurried && !_missed.contains(item.ID()) && RandomChance(MISS_CHANCE));
+    if (miss) {
         _missed.insert(item.ID());
         target = MissPoint(item, manager);
     }

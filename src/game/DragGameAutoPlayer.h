@@ -26,12 +26,12 @@ namespace Farm {
 // The built-in player of every drag game. A drop game hands it its drop managers, a tool game its
 // action managers, a game with both styles both; it plays whatever is on offer, as a child would.
 //
-// Drops: picks an item in the panel, carries it to the free zone of its ID and lets go; now and
-// then (at most once per item) it misses on purpose, far from every zone or on a zone of another
-// ID. Tools: presses a tool, carries it in small steps over the open areas of its ID, waits while
-// the tool works, goes on if the tool comes back under the finger; sometimes it lifts the finger
-// while the tool glides to its area, and sometimes it first carries the tool over an area that is
-// done or of another ID.
+// Drops: picks an item in the panel, carries it to the free zone of its ID and lets go; its first
+// drop, and now and then another (at most once per item), misses on purpose, far from every zone or
+// on a zone of another ID. Tools: presses a tool, carries it in small steps over the open areas of
+// its ID, waits while the tool works, goes on if the tool comes back under the finger; sometimes it
+// lifts the finger while the tool glides to its area, and sometimes it first carries the tool over
+// an area that is done or of another ID.
 class DragGameAutoPlayer : public AutoPlayer {
   public:
     static constexpr float MISS_CHANCE = 0.3f;

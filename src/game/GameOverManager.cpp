@@ -7,7 +7,6 @@
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "core/WindowManager.h"
-#include "engine/core/Resources.h"
 #include "engine/services/PlayerPrefs.h"
 
 namespace GameOver {
@@ -31,11 +30,9 @@ void GameOverManager::OfferMoreGames() {
         RiloCore::IOSRiloAPI::OpenMoreGames();
         return;
     }
-    const std::string window = RiloCore::Constants::WindowsNames::MoreGames;
-    RiloCore::WindowManager* windows = RiloCore::WindowManager::instance();
-    // Until the window is built, the offer opens nothing rather than logging a missing window.
-    if (windows && engine::Resources::Exists(RiloCore::WindowManager::WINDOWS_PATH + window))
-        windows->OpenWindow(window);
+    // The window manager opens nothing while the catalogue is empty.
+    if (RiloCore::WindowManager* windows = RiloCore::WindowManager::instance())
+        windows->OpenWindow(RiloCore::Constants::WindowsNames::MoreGames);
 }
 
 }  // namespace GameOver

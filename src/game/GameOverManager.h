@@ -20,7 +20,7 @@ class GameOverManager : public engine::Component {
     void Start() override;
 
   private:
-    // On iOS the native layer's screen; elsewhere the "MoreGames" window, once the app has one.
+    // On iOS the native layer's screen; elsewhere the "MoreGames" window.
     static void OfferMoreGames();
 };
 

@@ -8,6 +8,7 @@
 #include "core/ForParents.h"
 #include "core/HomeLayout.h"
 #include "core/LanguagesButton.h"
+#include "core/MoreGamesButton.h"
 #include "core/RateUs.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
@@ -118,13 +119,22 @@ void MakeLanguagesButton(GameObject* button) {
     Answer<RiloCore::LanguagesButton>(button)->flag = flag->GetComponent<engine::ui::Image>();
 }
 
+// Out of sight above the screen until the catalogue is ready; then it shows a promoted game's icon.
+constexpr Vector2 MORE_GAMES_SLIDE_FROM{0, 320};
+
+void MakeMoreGamesButton(GameObject* button) {
+    auto* moreGames = Answer<RiloCore::MoreGamesButton>(button);
+    moreGames->moreGamesImage = button->GetComponent<engine::ui::Image>();
+    moreGames->animateInOffset = MORE_GAMES_SLIDE_FROM;
+}
+
 void BuildCornerButtons(GameObject& root) {
     SetUpShellCanvas(root, 1);
     engine::Transform* canvas = root.transform();
     Answer<RiloCore::ForParentsButton>(
         AddCornerButton("ForParentsButton", canvas, "button_parents", {0, 1}, 0));
     MakeLanguagesButton(AddCornerButton("LanguagesButton", canvas, "button_languages", {0, 1}, CORNER_STEP));
-    AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0);
+    MakeMoreGamesButton(AddCornerButton("MoreGamesButton", canvas, "button_more_games", {1, 1}, 0));
     Answer<RiloCore::RateUsButton>(
         AddCornerButton("RateUsButton", canvas, "button_rate", {1, 1}, CORNER_STEP));
     root.AddComponent<RiloCore::FlipLayout>();

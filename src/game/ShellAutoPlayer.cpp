@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Constants.h"
+#include "core/MoreGamesButton.h"
 #include "core/ParentSettings.h"
 #include "core/ParentalControl.h"
 #include "core/ScreenLoader.h"
@@ -117,6 +118,7 @@ engine::Routine ShellAutoPlayer::OnHome() {
     const int visit = _homeVisits++;
     if (visit == 0) co_await VisitGrownUps();
     if (visit % 3 == 2) co_await VisitRateUs();
+    if (!_visitedMoreGames) co_await VisitMoreGames();
     if (RiloCore::ParentSettings::KioskMode() && visit % 2 == 1) co_await TryToLeave(visit == 1);
     co_await TapCentreOf(*play);
     co_await WaitForSceneChange(RiloCore::Constants::ScenesNames::Home);
@@ -237,6 +239,30 @@ engine::Routine ShellAutoPlayer::VisitRateUs() {
     co_await WaitGone(RiloCore::Constants::WindowsNames::RateUs);
 }
 
+// Once, when the catalogue's button has slid in: the window, its first banner and the gate.
+engine::Routine ShellAutoPlayer::VisitMoreGames() {
+    engine::GameObject* object = engine::GameObject::Find("MoreGamesButton");
+    auto* button = object ? object->GetComponent<RiloCore::MoreGamesButton>() : nullptr;
+    if (!button || !button->IsShown()) co_return;
+    _visitedMoreGames = true;
+    co_await engine::WaitForSeconds(RiloCore::MoreGamesButton::SLIDE_DELAY +
+                                    RiloCore::MoreGamesButton::SLIDE_DURATION);
+    co_await TapCentreOf(*object);
+    bool tapped = false;
+    co_await TapWhenShown("WideBanner", tapped);
+    if (!tapped) co_return;
+    co_await AnswerGate(true);
+    co_await CloseMoreGames();
+}
+
+engine::Routine ShellAutoPlayer::CloseMoreGames() {
+    engine::GameObject* window = engine::GameObject::Find(RiloCore::Constants::WindowsNames::MoreGames);
+    if (!window) co_return;
+    co_await Think(0.8f, 1.5f);
+    if (engine::GameObject* close = FindActiveIn(*window, "Close")) co_await TapCentreOf(*close);
+    co_await WaitGone(RiloCore::Constants::WindowsNames::MoreGames);
+}
+
 engine::Routine ShellAutoPlayer::WaitGone(const std::string& name) {
     for (int frame = 0; frame < 300 && engine::GameObject::Find(name); ++frame) co_await engine::NextFrame();
 }
@@ -265,6 +291,8 @@ engine::Routine ShellAutoPlayer::OnGameOver(engine::Scene& gameOver) {
     co_await Think(1.5f, 2.5f);
     const int wanted = 2 + RandomIndex(3);
     for (int popped = 0; popped < wanted;) {
+        // The game over's offer of more games covers the balloons.
+        co_await CloseMoreGames();
         engine::GameObject* balloons = FindInScene(gameOver, "Balloons");
         if (!balloons) break;
         const auto candidates = balloons->GetComponentsInChildren<GameOver::GameOverPopable>();
@@ -285,6 +313,7 @@ engine::Routine ShellAutoPlayer::OnGameOver(engine::Scene& gameOver) {
         ++popped;
         co_await Think(0.3f, 0.9f);
     }
+    co_await CloseMoreGames();
     if (engine::GameObject* home = FindInScene(gameOver, "HomeButton")) co_await TapCentreOf(*home);
     co_await engine::WaitUntil([] { return engine::SceneManager::GetSceneByName("GameOver") == nullptr; });
 }

@@ -16,7 +16,8 @@ namespace Farm {
 // (and, once the splash has run to its end, sometimes skips it), taps play, taps the card of each
 // game that exists in turn (a first tap centres a card that is off the middle), lets the game's own
 // player play, pops a few balloons and goes home; again and again. Now and then it visits the
-// grown-ups' area from Home first. It touches only through pointer events.
+// grown-ups' area from Home first, and once the more-games window with a banner tapped. It touches only
+// through pointer events.
 class ShellAutoPlayer : public AutoPlayer {
   public:
     // A player that survives scene loads, made in the scene that is loading now.
@@ -34,6 +35,9 @@ class ShellAutoPlayer : public AutoPlayer {
     // text scrolled and closed, the rating; another time the rate-us prompt.
     engine::Routine VisitGrownUps();
     engine::Routine VisitRateUs();
+    // Once the more-games button has slid in: its window, a banner and the gate, then closes it.
+    engine::Routine VisitMoreGames();
+    engine::Routine CloseMoreGames();
     engine::Routine TryToLeave(bool answerWrong);
     engine::Routine PressBackKey();
     // Taps the right answer, read from the question, or a wrong one.
@@ -50,6 +54,7 @@ class ShellAutoPlayer : public AutoPlayer {
     engine::Ref<engine::Scene> _decidedSplash;  // the splash visit whose skip is decided
     size_t _nextGame = 0;                       // in kPlayableGames
     int _homeVisits = 0;
+    bool _visitedMoreGames = false;
 };
 
 }  // namespace Farm

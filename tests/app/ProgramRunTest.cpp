@@ -70,9 +70,13 @@ TEST_F(ProgramRun, AHomeScreenInARightToLeftLanguageIsMirroredAndTheRunEndsByIts
             << lang;
         const auto image = engine::PngCodec::LoadPng(shot.string());
         ASSERT_TRUE(image) << lang;
-        // The middles of the outermost corner buttons: 96 of 945 reference units in from the edges.
+        // The rims of the second corner buttons from each edge (languages, rate us), whose middles
+        // are 96 + 144 of 945 reference units in from the sides and 96 from the top; the outermost
+        // right one, more games, waits out of sight for its catalogue.
         const int inset = static_cast<int>(96.0 * 360 / 945);
-        seen[lang] = {image->At(inset, inset), image->At(640 - 1 - inset, inset)};
+        const int across = static_cast<int>((96.0 + 144.0) * 360 / 945);
+        const int rim = 17;
+        seen[lang] = {image->At(across, inset + rim), image->At(640 - 1 - across, inset + rim)};
     }
     const auto near = [](engine::Rgba8 a, engine::Rgba8 b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;

@@ -3,6 +3,8 @@
 
 #include "WindowFixture.h"
 #include "core/AndroidDialog.h"
+#include "core/Constants.h"
+#include "core/LegalTextWindow.h"
 #include "core/LocalizationManager.h"
 #include "core/RTLUtils.h"
 #include "core/RiloNotification.h"
@@ -222,5 +224,72 @@ TEST_P(ExitDialogTexts, ComeFromTheLocalizationTablesWithTheProductName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ExitDialogTexts, ::testing::Values("en", "he"));
+
+}  // namespace
+
+namespace {
+
+// The windows of the parents' area read from the right in Hebrew: the close button in the panel's
+// top left corner, the gate's padlock at the title's right, a legal text aligned to the right.
+class RightToLeftWindows : public windowtest::WindowFixture {
+  protected:
+    RightToLeftWindows() : language_(engine::Device::language()), region_(engine::Device::region()) {
+        engine::PlayerPrefs::Use(&prefs);
+        engine::Device::SetLanguage("he");
+        engine::Device::SetRegion("IL");
+        engine::RegisterTextAssetLoader();
+        GameObject::Create("LocalizationManager")
+            ->AddComponent<LocalizationManager>(Country_SupportedLanguages::LoadFromResources());
+        w.Step();
+    }
+
+    ~RightToLeftWindows() override {
+        engine::PlayerPrefs::Use(nullptr);
+        engine::Device::SetLanguage(language_);
+        engine::Device::SetRegion(region_);
+    }
+
+    static float CentreX(const GameObject* object) {
+        const auto corners = object->rectTransform()->GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    }
+    // The part's middle against its panel's: negative on the left.
+    static float FromPanelMiddle(const GameObject* part) { return CentreX(part) - CentreX(part->parent()); }
+
+    engine::PrefsStore prefs;
+
+  private:
+    std::string language_, region_;
+};
+
+TEST_F(RightToLeftWindows, TheGateIsMirrored) {
+    manager->OpenPerentalControlWithAction([] {}, [] {});
+    w.Step(2);
+    EXPECT_LT(FromPanelMiddle(Child("ParentalControl/Panel/Close")), 0);
+    EXPECT_GT(FromPanelMiddle(Child("ParentalControl/Panel/Padlock")), 0);
+}
+
+TEST_F(RightToLeftWindows, EachWindowHasItsCloseButtonOnTheLeft) {
+    for (const char* name :
+         {RiloCore::Constants::WindowsNames::ForParents, RiloCore::Constants::WindowsNames::PrivacyPolicy,
+          RiloCore::Constants::WindowsNames::TermsOfUse, RiloCore::Constants::WindowsNames::RateUs}) {
+        manager->OpenWindow(name);
+        w.Step(2);
+        const GameObject* close = Child(std::string(name) + "/Panel/Close");
+        ASSERT_NE(close, nullptr) << name;
+        EXPECT_LT(FromPanelMiddle(close), 0) << name;
+        PressBack();
+        w.Step(30);
+    }
+}
+
+TEST_F(RightToLeftWindows, ALegalTextIsAlignedToTheRight) {
+    manager->OpenWindow(RiloCore::Constants::WindowsNames::PrivacyPolicy);
+    w.Step(2);
+    const GameObject* window = Child(RiloCore::Constants::WindowsNames::PrivacyPolicy);
+    ASSERT_NE(window, nullptr);
+    const auto* text = window->GetComponent<RiloCore::PrivacyPolicy>()->text.get();
+    EXPECT_EQ(text->alignment, engine::ui::Alignment::UpperRight);
+}
 
 }  // namespace

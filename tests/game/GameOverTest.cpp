@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadyCatalogue.h"
 #include "ShellFixture.h"
 #include "core/Constants.h"
 #include "core/EndSessionLayout.h"
@@ -77,6 +78,9 @@ class GameOverScene : public ShellFixture {
 
 TEST_F(GameOverScene, EveryGameOverCountsAndTheSecondFifthAndEighthOfEveryEightOfferMoreGames) {
     AddMoreGamesWindow();
+    farmtest::ReadyCatalogue catalogue(w, 1);
+    ASSERT_TRUE(catalogue.ready());
+    w.trace().Clear();
     const bool offers[] = {false, true, false, false, true, false, false, true, false, true};
     const int stored[] = {1, 2, 3, 4, 5, 6, 7, 0, 1, 2};
     for (int game = 0; game < 10; ++game) {
@@ -96,7 +100,7 @@ TEST_F(GameOverScene, EveryGameOverCountsAndTheSecondFifthAndEighthOfEveryEightO
     for (const auto& line : w.logs().lines()) ADD_FAILURE() << line.text;
 }
 
-TEST_F(GameOverScene, WithoutAMoreGamesWindowTheOfferOpensNothingAndLogsNothing) {
+TEST_F(GameOverScene, WithoutACatalogueTheOfferOpensNothingAndLogsNothing) {
     FinishAGame();
     FinishAGame();
     w.Advance(1);

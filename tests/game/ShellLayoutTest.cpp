@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "core/MoreGamesButton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/SnapCarousel.h"
@@ -74,9 +75,17 @@ TEST_P(ShellLayout, Home) {
     w.LoadScene("Home");
     w.Step(3);
     std::vector<Part> parts = {FarmerIn("HomeScreen")};
-    for (const char* name :
-         {"PlayButton", "ForParentsButton", "LanguagesButton", "RateUsButton", "MoreGamesButton"})
+    for (const char* name : {"PlayButton", "ForParentsButton", "LanguagesButton", "RateUsButton"})
         parts.push_back(PartNamed(name));
+    // Without a catalogue the more-games button waits above the screen; where it would slide to
+    // is checked with the others.
+    engine::GameObject* moreGames = Find("MoreGamesButton");
+    ASSERT_NE(moreGames, nullptr);
+    EXPECT_FALSE(Screen().Overlaps(ScreenRect(moreGames))) << "hidden while there is no catalogue";
+    const engine::Vector2 offset = moreGames->GetComponent<RiloCore::MoreGamesButton>()->animateInOffset;
+    moreGames->transform()->SetLocalPosition(moreGames->transform()->localPosition() -
+                                             engine::Vector3{offset.x, offset.y, 0});
+    parts.push_back(PartNamed("MoreGamesButton"));
     ExpectApartOnScreen(parts);
     // On a landscape screen the barn and its silo (up to x 1900 of the 2048 units of the art) stay
     // whole; upright the art is seen close up around its middle.

@@ -26,6 +26,7 @@
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/Json.h"
+#include "engine/services/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/FarmerCharacter.h"
@@ -110,11 +111,26 @@ class GameSceneWorld {
         return stars;
     }
 
-    bool GameOverLoaded() {
+    bool GameOverLoaded() { return Loaded("GameOver"); }
+
+    bool Loaded(const std::string& scene) {
         for (const engine::Json& event : w.trace().Filter("scene_loaded")) {
-            if (event["name"].AsString() == "GameOver") return true;
+            if (event["name"].AsString() == scene) return true;
         }
         return false;
+    }
+
+    size_t Problems() {
+        return w.logs().Count(engine::LogLevel::Error) + w.logs().Count(engine::LogLevel::Warning);
+    }
+
+    // Steps until done holds, at most seconds of game time; whether it held.
+    bool AdvanceUntil(const std::function<bool()>& done, double seconds) {
+        for (double time = 0; time < seconds; time += 0.05) {
+            if (done()) return true;
+            w.Advance(0.05);
+        }
+        return done();
     }
 
     static engine::Vector2 Centre(const engine::Component& component) {

@@ -53,8 +53,9 @@ def hammer():
     return (180, 380), [
         rect(72, 90, 36, 280, WOOD, 16),
         rect(66, 270, 48, 100, RED, 18),
+        # The claw, curling down from under the back of the head.
+        path("M40 60 Q8 78 10 134 Q34 110 62 98 Z", STEEL_DARK),
         path("M14 40 Q14 24 30 24 L150 24 Q166 24 166 40 L166 76 Q166 100 140 100 L40 100 Q14 100 14 76 Z", STEEL),
-        path("M166 46 Q178 30 174 10 Q160 22 150 30 Z", STEEL_DARK),
     ], [rect(30, 36, 120, 14, STEEL_LIGHT, 7), rect(82, 290, 10, 60, "#f28a80", 5)]
 
 

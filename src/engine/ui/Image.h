@@ -12,7 +12,9 @@ namespace engine::ui {
 // A sprite (or, without one, a plain colour) on the object's rectangle, optionally filled only in part.
 class Image : public Graphic, public ILayoutElement {
   public:
-    enum class Type { Simple, Filled };
+    // Sliced draws a sprite's nine patches (see Sprite::border); a sprite without them is drawn
+    // as Simple.
+    enum class Type { Simple, Filled, Sliced };
 
     std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
@@ -31,6 +33,7 @@ class Image : public Graphic, public ILayoutElement {
 
   private:
     Rect AspectFitted(const Rect& rect) const;
+    void AppendSlices(DrawList& list, const DrawItem& base) const;
 };
 
 }  // namespace engine::ui

@@ -262,7 +262,7 @@ void Renderer::DrawSolid(const ui::DrawItem& item) {
 
 void Renderer::DrawSprite(const ui::DrawItem& item, const ItemLook& look) {
     if (!look.picture) return;
-    const Part part = Filled(item, {});
+    const Part part = Filled(item, SourceRegion(item));
     DrawPicture(look.picture, part.region, part.local, item.transform, item.color);
 }
 
@@ -272,9 +272,12 @@ void Renderer::DrawTexture(const ui::DrawItem& item) {
     DrawPicture(item.texture->image, part.region, part.local, item.transform, item.color);
 }
 
-// The part of the picture an item shows: a texture's uv rectangle, else all of it.
+// The part of the picture an item shows: the uv rectangle of a texture or a bitmap sprite (a patch
+// of a sliced image), else all of it.
 Renderer::Region Renderer::SourceRegion(const ui::DrawItem& item) {
-    if (item.kind != ui::DrawItem::Kind::Texture) return {};
+    const bool bitmapSprite =
+        item.kind == ui::DrawItem::Kind::Sprite && item.sprite && !item.sprite->isVector();
+    if (item.kind != ui::DrawItem::Kind::Texture && !bitmapSprite) return {};
     // uv is measured from the bottom-left corner, regions from the top-left.
     const Rect& uv = item.uv;
     return {Mathf::Clamp01(uv.x), Mathf::Clamp01(1 - uv.y - uv.height), Mathf::Clamp01(uv.x + uv.width),

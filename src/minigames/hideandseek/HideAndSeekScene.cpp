@@ -36,8 +36,9 @@ constexpr int kChicksPerScreen = 3;
 constexpr float kScreenWidth = 2000;
 constexpr Vector2 kBox{1380, 880};
 constexpr float kViewY = -60;
-// Upright screens show much more above and below: the meadow sits a little above the middle.
-constexpr float kUprightViewY = -300;
+// Upright screens show much more above and below: the meadow sits a little below the middle,
+// under a tall sky.
+constexpr float kUprightViewY = 150;
 constexpr Vector2 kMeadowArt{2000, 760};
 constexpr float kMeadowTop = 420;
 constexpr float kRoadY = -345;

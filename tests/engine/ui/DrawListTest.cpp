@@ -192,5 +192,53 @@ TEST(DrawList, AButtonTintsItsImageWhilePressedAndWhileItCannotBeUsed) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A 40 x 20 bitmap with 10-pixel borders on a 200 x 100 box: corners keep their size (halved at
+// 200 pixels per unit), the middle takes the rest, each patch shows its part of the picture.
+TEST(DrawList, ASlicedImageDrawsNinePatchesWithTheirCornersKept) {
+    TestWorld w;
+    GameObject* canvas = MakeCanvas();
+    GameObject* box = MakeBox("Frame", canvas, {0, 0, 200, 100});
+    auto sprite = MakeSprite({40, 20});
+    sprite->image = std::make_shared<engine::Image>(40, 20);
+    sprite->border = {10, 5, 10, 5};
+    auto* image = box->GetComponent<Image>();
+    image->sprite = sprite;
+    image->type = Image::Type::Sliced;
+
+    auto patches = [] {
+        std::vector<DrawItem> items;
+        for (const DrawItem& item : BuildDrawList().items)
+            if (item.source && item.source->name() == "Frame") items.push_back(item);
+        return items;
+    };
+    std::vector<DrawItem> items = patches();
+    ASSERT_EQ(items.size(), 9u);
+    const Rect whole = items[0].rect;  // bottom-left corner
+    EXPECT_FLOAT_EQ(whole.width, 10);
+    EXPECT_FLOAT_EQ(whole.height, 5);
+    EXPECT_EQ(items[0].uv, (Rect{0, 0, 0.25f, 0.25f}));
+    EXPECT_FLOAT_EQ(items[4].rect.width, 180) << "the middle";
+    EXPECT_FLOAT_EQ(items[4].rect.height, 90);
+    EXPECT_FLOAT_EQ(items[4].uv.width, 0.5f);
+    EXPECT_FLOAT_EQ(items[8].rect.x + items[8].rect.width, items[4].rect.x + 190)
+        << "top-right ends at the edge";
+
+    sprite->pixelsPerUnit = 200;
+    items = patches();
+    EXPECT_FLOAT_EQ(items[0].rect.width, 5);
+    EXPECT_FLOAT_EQ(items[4].rect.width, 190);
+
+    // Smaller than its borders: they shrink together and the middle goes.
+    sprite->pixelsPerUnit = 100;
+    Place(box, {0, 0, 10, 100});
+    items = patches();
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_FLOAT_EQ(items[0].rect.width, 5);
+
+    // Without borders it is a simple picture.
+    sprite->border = {};
+    EXPECT_EQ(patches().size(), 1u);
+}
+
 }  // namespace
 }  // namespace uitest

@@ -89,30 +89,11 @@ class ClimbDownLogsWorld : public minigametest::GameSceneWorld {
         }
     }
 
-    // Steps until done holds, at most seconds of game time; whether it held.
-    bool AdvanceUntil(const std::function<bool()>& done, double seconds) {
-        for (double time = 0; time < seconds; time += 0.05) {
-            if (done()) return true;
-            w.Advance(0.05);
-        }
-        return done();
-    }
-
     engine::GameObject* ClickBlocker() const {
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             for (engine::Transform* child : root->GetComponentsInChildren<engine::Transform>(true))
                 if (child->gameObject()->name() == "ClickBlocker") return child->gameObject();
         return nullptr;
-    }
-
-    bool Loaded(const std::string& scene) {
-        for (const engine::Json& event : w.trace().Filter("scene_loaded"))
-            if (event["name"].AsString() == scene) return true;
-        return false;
-    }
-
-    size_t Problems() {
-        return w.logs().Count(engine::LogLevel::Error) + w.logs().Count(engine::LogLevel::Warning);
     }
 
     ClimbDownLogsManager* manager = nullptr;

@@ -35,25 +35,6 @@ class HideAndSeekWorld : public minigametest::GameSceneWorld {
 
     ~HideAndSeekWorld() { EndGameCoop::EndGameCoopManager::WalkersAmount = 0; }
 
-    bool Loaded(const std::string& scene) {
-        for (const engine::Json& event : w.trace().Filter("scene_loaded"))
-            if (event["name"].AsString() == scene) return true;
-        return false;
-    }
-
-    size_t Problems() {
-        return w.logs().Count(engine::LogLevel::Error) + w.logs().Count(engine::LogLevel::Warning);
-    }
-
-    // Steps until done holds, at most seconds of game time; whether it held.
-    bool AdvanceUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 0.05) {
-            if (done()) return true;
-            w.Advance(0.05);
-        }
-        return done();
-    }
-
     void TapChick(const HideAndSeekEntity& chick) {
         const engine::Vector3 body =
             chick.transform()->TransformPoint({0, Farm::ChickCharacter::SIZE * 0.4f, 0});

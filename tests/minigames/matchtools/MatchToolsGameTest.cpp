@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/WindowManager.h"
 #include "drag/DropZone.h"
+#include "drag/ZoneHint.h"
 #include "minigames/GameSceneWorld.h"
 #include "minigames/matchtools/MatchToolsDragDropItem.h"
 #include "minigames/matchtools/MatchToolsDragDropManager.h"
@@ -91,6 +93,16 @@ TEST_F(MatchToolsGame, AToolHangsOnlyOnItsOwnShapeWithTheSoundOfEach) {
     const auto shape = ShapeOf(tool->ID())->rectTransform()->GetWorldCorners();
     EXPECT_NEAR(held[2].x - held[0].x, shape[2].x - shape[0].x, 1);
     EXPECT_NEAR(GameSceneWorld::Centre(*tool).x, GameSceneWorld::Centre(*ShapeOf(tool->ID())).x, 1);
+}
+
+TEST_F(MatchToolsGame, ATapOnAShapeShowsItsToolInThePanel) {
+    MatchToolsDragDropItem* tool = OnOffer().back();
+    const engine::Vector3 before = tool->transform()->position();
+    const engine::Vector2 shape = GameSceneWorld::Centre(*ShapeOf(tool->ID()));
+    t.finger.Tap(shape.x, shape.y);
+    t.w.Advance(0.1);
+    EXPECT_EQ(t.CountClip(RiloCore::ZoneHint::SOUND), 1u);
+    EXPECT_GT(std::abs(tool->transform()->position().x - before.x), 0.5f) << "the tool wiggles";
 }
 
 TEST_F(MatchToolsGame, AFullWallEarnsAStarAndTheNextWallSlidesInThreeSecondsLaterBlockingInputMeanwhile) {

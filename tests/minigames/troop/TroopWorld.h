@@ -29,16 +29,6 @@ class TroopWorld : public minigametest::GameSceneWorld {
         EndGameCoop::EndGameCoopManager::WalkersAmount = 0;
     }
 
-    bool Loaded(const std::string& scene) {
-        for (const engine::Json& event : w.trace().Filter("scene_loaded"))
-            if (event["name"].AsString() == scene) return true;
-        return false;
-    }
-
-    size_t Problems() {
-        return w.logs().Count(engine::LogLevel::Error) + w.logs().Count(engine::LogLevel::Warning);
-    }
-
   private:
     static std::function<void(bool)> RegisterScenes(int walkersAmount) {
         return [walkersAmount](bool autoplay) {
