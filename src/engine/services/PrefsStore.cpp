@@ -291,7 +291,6 @@ bool PrefsStore::Save() {
 
 std::string PrefsStore::SaveLocked() {
     const auto file = folder_ / kFileName;
-    const auto temp = folder_ / kTempFileName;
     const std::string failed = "PlayerPrefs: cannot save '" + file.string() + "': ";
 
     if (corruptPending_ && Exists(file)) {
@@ -304,43 +303,10 @@ std::string PrefsStore::SaveLocked() {
     std::filesystem::create_directories(folder_, ec);
     if (ec) return failed + "cannot create the folder: " + ec.message();
 
-    const std::string text = data_.Dump(2) + "\n";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int error = errno;
-        return failed + "cannot create '" + temp.string() + "': " + ErrnoText(error);
-    }
-    int error = 0;
-    std::string step;
-    if (!WriteAll(fd, text, error)) {
-        step = "cannot write";
-    } else if (::fsync(fd) != 0) {
-        error = errno;
-        step = "cannot flush";
-    }
-    if (::close(fd) != 0 && step.empty()) {
-        error = errno;
-        step = "cannot close";
-    }
-    if (step.empty() && ::rename(temp.c_str(), file.c_str()) != 0) {
-        error = errno;
-        step = "cannot rename it over the file";
-    }
-    if (!step.empty()) {
-        ::unlink(temp.c_str());
-        return failed + step + " '" + temp.string() + "': " + ErrnoText(error) +
-               "; the previous file is kept and the prefs stay in memory";
-    }
+    std::string why;
+    if (!ReplaceFileAtomically(file, data_.Dump(2) + "\n", why))
+        return failed + why + "; the previous file is kept and the prefs stay in memory";
     dirty_ = false;
-
-    // The rename is durable once the folder's entry is on disk.
-    const int dirFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        if (::fsync(dirFd) != 0 && errno != EINVAL)
-            Log::Warning("PlayerPrefs: cannot flush the folder '" + folder_.string() +
-                         "': " + ErrnoText(errno));
-        ::close(dirFd);
-    }
     return {};
 }
 
