@@ -1,6 +1,9 @@
 #include "game/GameType.h"
 
 #include <array>
+#include <string>
+
+#include "engine/core/SceneManager.h"
 
 namespace Farm {
 
@@ -23,6 +26,11 @@ std::optional<GameType> GameTypeFromName(std::string_view name) {
     for (int i = 0; i < GAME_TYPE_COUNT; ++i)
         if (kNames[i] == name) return static_cast<GameType>(i);
     return std::nullopt;
+}
+
+void RegisterGameScene(GameType type, void (*build)(bool autoplay), bool autoplay) {
+    engine::SceneManager::Register(std::string(GameTypeName(type)),
+                                   [build, autoplay](engine::Scene&) { build(autoplay); });
 }
 
 }  // namespace Farm

@@ -24,5 +24,7 @@ inline constexpr int GAME_TYPE_COUNT = 9;
 std::string_view GameTypeName(GameType type);
 // The value of that name, or nothing.
 std::optional<GameType> GameTypeFromName(std::string_view name);
+// Registers the game's scene under its name; the recipe is told whether the built-in player plays.
+void RegisterGameScene(GameType type, void (*build)(bool autoplay), bool autoplay);
 
 }  // namespace Farm

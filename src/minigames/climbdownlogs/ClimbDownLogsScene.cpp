@@ -10,7 +10,6 @@
 #include "drag/DropZonesGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/ChickCharacter.h"
@@ -278,8 +277,7 @@ void BuildClimbDownLogs(bool autoplay) {
 }  // namespace
 
 void RegisterClimbDownLogsScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::ClimbDownLogs)),
-                                   [autoplay](engine::Scene&) { BuildClimbDownLogs(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::ClimbDownLogs, BuildClimbDownLogs, autoplay);
 }
 
 }  // namespace ClimbDownLogs

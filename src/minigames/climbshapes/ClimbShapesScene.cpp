@@ -13,7 +13,6 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/DropGameScene.h"
 #include "game/GameHud.h"
@@ -240,8 +239,7 @@ void BuildClimbShapes(bool autoplay) {
 }  // namespace
 
 void RegisterClimbShapesScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::ClimbShapes)),
-                                   [autoplay](engine::Scene&) { BuildClimbShapes(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::ClimbShapes, BuildClimbShapes, autoplay);
 }
 
 }  // namespace ClimbShapes

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -436,8 +435,7 @@ void BuildCrops(bool autoplay) {
 }  // namespace
 
 void RegisterCropsScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::Crops)),
-                                   [autoplay](engine::Scene&) { BuildCrops(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::Crops, BuildCrops, autoplay);
 }
 
 }  // namespace Crops

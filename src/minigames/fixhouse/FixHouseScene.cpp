@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
 #include "game/DropGameScene.h"
@@ -164,8 +163,7 @@ void BuildFixHouse(bool autoplay) {
 }  // namespace
 
 void RegisterFixHouseScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::FixHouse)),
-                                   [autoplay](engine::Scene&) { BuildFixHouse(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::FixHouse, BuildFixHouse, autoplay);
 }
 
 }  // namespace FixHouse

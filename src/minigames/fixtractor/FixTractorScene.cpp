@@ -12,7 +12,6 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -300,8 +299,7 @@ void BuildFixTractor(bool autoplay) {
 }  // namespace
 
 void RegisterFixTractorScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::FixTractor)),
-                                   [autoplay](engine::Scene&) { BuildFixTractor(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::FixTractor, BuildFixTractor, autoplay);
 }
 
 }  // namespace FixTractor

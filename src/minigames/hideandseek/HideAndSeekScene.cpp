@@ -9,7 +9,6 @@
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/ChickCharacter.h"
@@ -229,8 +228,7 @@ void BuildHideAndSeek(bool autoplay) {
 }  // namespace
 
 void RegisterHideAndSeekScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::HideAndSeek)),
-                                   [autoplay](engine::Scene&) { BuildHideAndSeek(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::HideAndSeek, BuildHideAndSeek, autoplay);
 }
 
 }  // namespace HideAndSeek

@@ -11,7 +11,6 @@
 #include "drag/ZoneHint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/DragGameAutoPlayer.h"
 #include "game/DropGameScene.h"
@@ -161,8 +160,7 @@ void BuildMatchTools(bool autoplay) {
 }  // namespace
 
 void RegisterMatchToolsScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::MatchTools)),
-                                   [autoplay](engine::Scene&) { BuildMatchTools(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::MatchTools, BuildMatchTools, autoplay);
 }
 
 }  // namespace MatchTools

@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
@@ -267,8 +266,7 @@ void BuildPassBridge(bool autoplay) {
 
 void RegisterPassBridgeScene(bool autoplay) {
     PassBridgeFixEffect::Register();
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::PassBridge)),
-                                   [autoplay](engine::Scene&) { BuildPassBridge(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::PassBridge, BuildPassBridge, autoplay);
 }
 
 }  // namespace PassBridge

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -194,8 +193,7 @@ void BuildPuzzle(bool autoplay) {
 }  // namespace
 
 void RegisterPuzzleScene(bool autoplay) {
-    engine::SceneManager::Register(std::string(Farm::GameTypeName(Farm::GameType::Puzzle)),
-                                   [autoplay](engine::Scene&) { BuildPuzzle(autoplay); });
+    Farm::RegisterGameScene(Farm::GameType::Puzzle, BuildPuzzle, autoplay);
 }
 
 }  // namespace Puzzle
