@@ -37,6 +37,12 @@ class DragItemsPanel : public engine::Component {
     // When set, the thumbnails share this width evenly: the gaps between them and at either end are
     // equal, however many there are. Otherwise they sit together at the row's spacing.
     float spreadWidth = 0;
+    // With more than one row the thumbnails fill the rows in turn, each row spread over spreadWidth,
+    // the rows rowPitch apart, centred on the row object.
+    int rows = 1;
+    float rowPitch = 0;
+    // How far Hide slides it down: a tray taller than the usual strip needs more to leave the view.
+    float hideDistance = HIDE_DISTANCE;
 
     // Sizes the row for the active thumbnails and lays them out in a single pass.
     void RefreshPositions(float width, int itemsAmount);
@@ -46,6 +52,7 @@ class DragItemsPanel : public engine::Component {
 
   private:
     engine::Vector3 StartPosition();
+    void PlaceInRows(int itemsAmount);
     void Slide(engine::Vector3 target, const char* sound, std::function<void()> onFinish);
 
     engine::Ref<engine::ui::HorizontalLayoutGroup> _horizontalLayoutGroup;

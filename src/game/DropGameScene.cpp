@@ -38,7 +38,7 @@ engine::ui::Image* AddPicture(engine::GameObject* object, const std::string& pat
 }
 
 RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPanelShape& shape) {
-    engine::GameObject* object = CreateCentred("ItemPanel", screen, {shape.width, ITEM_PANEL_HEIGHT});
+    engine::GameObject* object = CreateCentred("ItemPanel", screen, {shape.width, shape.height});
     engine::RectTransform* rect = object->rectTransform();
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 0};
@@ -53,6 +53,9 @@ RiloCore::DragItemsPanel* BuildItemPanel(engine::Transform* screen, const ItemPa
     auto* panel = object->AddComponent<RiloCore::DragItemsPanel>();
     panel->SetHorizontalLayoutGroup(row);
     panel->spreadWidth = shape.width - 2 * ITEM_PANEL_END;
+    panel->rows = shape.rows;
+    panel->rowPitch = shape.cell + shape.spacing;
+    panel->hideDistance = std::max(RiloCore::DragItemsPanel::HIDE_DISTANCE, shape.height + ITEM_PANEL_MARGIN);
     return panel;
 }
 

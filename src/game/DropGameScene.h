@@ -36,12 +36,15 @@ engine::ui::Image* AddPicture(engine::GameObject* object, const std::string& pat
 
 // The item panel at the bottom centre of the screen: the strip of "Art/Shell/panel_background" with
 // a row whose layout lays the items out once a group is shown. Items belong under Row().
+constexpr float ITEM_PANEL_HEIGHT = 244;
 struct ItemPanelShape {
     float width;
     float cell;  // one item's place in the row
     float spacing;
+    // A taller tray may hold more rows, spacing apart.
+    float height = ITEM_PANEL_HEIGHT;
+    int rows = 1;
 };
-constexpr float ITEM_PANEL_HEIGHT = 244;
 constexpr float ITEM_PANEL_MARGIN = 8;
 // The strip's rounded ends, kept clear of items: the items share the rest evenly.
 constexpr float ITEM_PANEL_END = 50;

@@ -60,7 +60,8 @@ float StagedDropGame::KeepBoardInItsRoom(float scale) {
     _content->SetLocalScale({scale, scale, 1});
     if (auto* rect = _content->gameObject()->rectTransform()) {
         const float middleOfRoom = (room.bottom - room.top) / 2;
-        rect->anchoredPosition = {0, middleOfRoom - room.boardPlace.y * scale};
+        const float onPanel = room.bottom + (room.framedBoard.y * scale - screen.y) / 2;
+        rect->anchoredPosition = {0, (room.onPanel ? onPanel : middleOfRoom) - room.boardPlace.y * scale};
     }
     return scale;
 }

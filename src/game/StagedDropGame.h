@@ -39,6 +39,7 @@ class StagedDropGame : public GameBase {
         float top = 0;                // kept free at the top for the progress bar
         float bottom = 0;             // kept free at the bottom for the panel
         float sides = 0;              // kept free at either side
+        bool onPanel = false;         // the board sits just above the panel, not in the room's middle
     };
     void SetBoardRoom(const BoardRoom& room) { _boardRoom = room; }
 

@@ -53,11 +53,22 @@ struct Shape {
     float rowSpacing;
     float hudRoom;   // kept free above the board for the progress bar
     float sideRoom;  // kept free beside the board: the corner buttons' band, or a margin upright
+    float panelHeight = Farm::ITEM_PANEL_HEIGHT;
+    int panelRows = 1;
+    bool boardOnPanel = false;
 };
 // Upright the progress bar sits below the corner buttons' row (GameHud), so the board needs no
 // room beside it.
 constexpr Shape kLandscape{{3400, 1345}, {0, 100}, 1160, 216, 24, 24 + 120 + 16, Farm::GameHud::CORNER_ROOM};
 constexpr Shape kUpright{{1720, 3900}, {0, 300}, 940, 204, 12, 200 + 120 * 0.7f + 24, 16};
+// A tall phone has height to spare: the pieces wait in a tray of two rows of bigger bubbles, right
+// under the board, instead of leaving empty sky and meadow around a board the width already limits.
+constexpr float kTallCell = 264;
+constexpr Shape kUprightTall{
+    {1720, 3900}, {0, 300}, 940, kTallCell, 28, 200 + 120 * 0.7f + 24, 16, 2 * kTallCell + 28 + 2 * 40, 2,
+    true};
+// Screens at most this wide for their height (9:16 and taller) get the tray.
+constexpr float kTallAspect = 0.6f;
 // Between the board's frame and the panel.
 constexpr float kPanelGap = 16;
 
@@ -130,6 +141,21 @@ void BuildHoles(Transform* board, int group, const PuzzleLayout& layout, float c
     }
 }
 
+// With the board down on the tray, the open sky between it and the progress bar gets a few clouds,
+// kept clear of the bar.
+void BuildSkyAboveBoard(Transform* content, const PuzzleLayout& layout, const Shape& shape) {
+    const float boardTop = shape.boardPlace.y + layout.boardSize.y / 2 + kFrameWood + 2 * kFrameLine;
+    struct Cloud {
+        Vector2 place;  // from the middle of the board's top edge
+        float scale;
+    };
+    for (const Cloud& c : {Cloud{{-470, 200}, 1.5f}, Cloud{{430, 330}, 1.2f}}) {
+        GameObject* cloud =
+            CreateCentred("SkyCloud", content, Vector2{280, 130} * c.scale, c.place + Vector2{0, boardTop});
+        AddPicture(cloud, "Art/Scenery/cloud");
+    }
+}
+
 std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& layout, const Shape& shape,
                                      Pieces& pieces) {
     BuildFrame(content, layout.boardSize, shape.boardPlace);
@@ -146,7 +172,9 @@ std::vector<GameObject*> BuildBoards(Transform* content, const PuzzleLayout& lay
 
 void BuildPuzzle(bool autoplay) {
     const std::optional<PuzzleLayout> layout = PuzzleLayout::Load();
-    const Shape& shape = RiloCore::Utils::IsPortrait() ? kUpright : kLandscape;
+    const Shape& shape = !RiloCore::Utils::IsPortrait()                           ? kLandscape
+                         : RiloCore::Utils::GetScreenAspectRatio() <= kTallAspect ? kUprightTall
+                                                                                  : kUpright;
     GameObject* canvas = Farm::CreateShellCanvas();
     GameObject* screen = Farm::CreateFullScreen("Screen", canvas->transform());
     // Sky and meadow behind the framed board.
@@ -155,9 +183,11 @@ void BuildPuzzle(bool autoplay) {
     GameObject* content = CreateCentred("Content", screen->transform(), shape.playfield);
     Pieces pieces;
     std::vector<GameObject*> boards;
+    if (layout && shape.boardOnPanel) BuildSkyAboveBoard(content->transform(), *layout, shape);
     if (layout) boards = BuildBoards(content->transform(), *layout, shape, pieces);
-    RiloCore::DragItemsPanel* panel =
-        Farm::BuildItemPanel(screen->transform(), {shape.panelWidth, shape.cell, shape.rowSpacing});
+    RiloCore::DragItemsPanel* panel = Farm::BuildItemPanel(
+        screen->transform(),
+        {shape.panelWidth, shape.cell, shape.rowSpacing, shape.panelHeight, shape.panelRows});
     const Farm::GameHud hud = Farm::BuildGameHud(screen->transform());
 
     // The drag manager comes first on the object, so the pieces are in the panel before the
@@ -179,7 +209,8 @@ void BuildPuzzle(bool autoplay) {
     // A card preview has no corner parts to keep clear of.
     const bool hudShown = !Farm::HudCornersHidden();
     room.top = hudShown ? shape.hudRoom : kPanelGap;
-    room.bottom = Farm::ITEM_PANEL_MARGIN + Farm::ITEM_PANEL_HEIGHT + kPanelGap;
+    room.bottom = Farm::ITEM_PANEL_MARGIN + shape.panelHeight + kPanelGap;
+    room.onPanel = shape.boardOnPanel;
     room.sides = hudShown ? shape.sideRoom : kPanelGap;
     manager->SetBoardRoom(room);
 
