@@ -58,4 +58,12 @@ void BuildGround(engine::Transform* landscape, const GroundShape& shape) {
                    shape.art);
 }
 
+engine::Transform* BuildWalkPath(engine::Transform* landscape, const std::string& name,
+                                 const std::vector<engine::Vector2>& points) {
+    engine::GameObject* holder = CreateCentred(name, landscape, {0, 0});
+    for (size_t i = 0; i < points.size(); ++i)
+        CreateCentred(name + " " + std::to_string(i), holder->transform(), {0, 0}, points[i]);
+    return holder->transform();
+}
+
 }  // namespace Farm

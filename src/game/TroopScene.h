@@ -45,4 +45,9 @@ struct GroundShape {
 };
 void BuildGround(engine::Transform* landscape, const GroundShape& shape);
 
+// A path for the troop: an object "name" of the landscape whose children "name 0", "name 1", ... are
+// the points to walk through, in order.
+engine::Transform* BuildWalkPath(engine::Transform* landscape, const std::string& name,
+                                 const std::vector<engine::Vector2>& points);
+
 }  // namespace Farm

@@ -213,12 +213,21 @@ class Builder {
     explicit Builder(Library& library) : _library(library) {}
 
     void clip(std::string name, Folder folder, std::string made, Recipe make, Kind kind = Kind::Effect) {
-        _library.clips.push_back({std::move(name), folder, kind, std::move(made), std::move(make)});
+        _library.clips.push_back({.name = std::move(name),
+                                  .folder = folder,
+                                  .kind = kind,
+                                  .made = std::move(made),
+                                  .make = std::move(make)});
     }
 
     void loop(std::string name, Kind kind, std::string made, Recipe make, double playVolume = 1) {
-        _library.clips.push_back(
-            {std::move(name), Folder::Game, kind, std::move(made), std::move(make), true, playVolume});
+        _library.clips.push_back({.name = std::move(name),
+                                  .folder = Folder::Game,
+                                  .kind = kind,
+                                  .made = std::move(made),
+                                  .make = std::move(make),
+                                  .loop = true,
+                                  .playVolume = playVolume});
     }
 
     ClipRecipe& last() { return _library.clips.back(); }

@@ -18,6 +18,7 @@
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
 #include "game/TroopGameAutoPlayer.h"
+#include "game/TroopScene.h"
 #include "game/Walker.h"
 #include "game/WalkersManager.h"
 #include "minigames/climbdownlogs/ClimbDownLogsDragDropItem.h"
@@ -162,13 +163,6 @@ Piles BuildPiles(Transform* landscape) {
     return piles;
 }
 
-Transform* BuildPath(Transform* landscape, const std::string& name, const std::vector<Vector2>& points) {
-    GameObject* holder = CreateCentred(name, landscape, {0, 0});
-    for (size_t i = 0; i < points.size(); ++i)
-        CreateCentred(name + " " + std::to_string(i), holder->transform(), {0, 0}, points[i]);
-    return holder->transform();
-}
-
 std::vector<Vector2> UpTo(float ledgeX) {
     std::vector<Vector2> points;
     for (const Vector2& step : kUpTheLedge) points.push_back({ledgeX + step.x, step.y});
@@ -179,7 +173,7 @@ std::vector<Vector2> UpTo(float ledgeX) {
 // The walk-in up to the first ledge, then one path per stage: down its pile and up to the next
 // ledge, or off the land.
 std::vector<Transform*> BuildPaths(Transform* landscape, Transform** walkIn) {
-    *walkIn = BuildPath(landscape, "WalkIn", UpTo(0));
+    *walkIn = Farm::BuildWalkPath(landscape, "WalkIn", UpTo(0));
     std::vector<Transform*> stages;
     for (int g = 0; g < kPlayed; ++g) {
         const float x = g * kStretch;
@@ -190,7 +184,7 @@ std::vector<Transform*> BuildPaths(Transform* landscape, Transform** walkIn) {
         } else {
             points.push_back({kWalkOffX, kGroundY});
         }
-        stages.push_back(BuildPath(landscape, "Path " + std::to_string(g), points));
+        stages.push_back(Farm::BuildWalkPath(landscape, "Path " + std::to_string(g), points));
     }
     return stages;
 }

@@ -156,24 +156,17 @@ Stacks BuildStacks(Transform* landscape, Transform* row, float cell) {
     return stacks;
 }
 
-Transform* BuildPath(Transform* landscape, const std::string& name, const std::vector<Vector2>& points) {
-    GameObject* holder = CreateCentred(name, landscape, {0, 0});
-    for (size_t i = 0; i < points.size(); ++i)
-        CreateCentred(name + " " + std::to_string(i), holder->transform(), {0, 0}, points[i]);
-    return holder->transform();
-}
-
 // The walk-in to the first stack, then one path per stage: over its stack and on to the next, or off
 // the field.
 std::vector<Transform*> BuildPaths(Transform* landscape, Transform** walkIn) {
-    *walkIn = BuildPath(landscape, "WalkIn", {{kWaitX, kFootY}});
+    *walkIn = Farm::BuildWalkPath(landscape, "WalkIn", {{kWaitX, kFootY}});
     std::vector<Transform*> stages;
     for (int g = 0; g < kPlayed; ++g) {
         const float x = g * kStretch;
         std::vector<Vector2> points;
         for (const Vector2& step : kClimb) points.push_back({x + step.x, kFootY + step.y});
         points.push_back({g + 1 < kPlayed ? x + kStretch + kWaitX : kWalkOffX, kFootY});
-        stages.push_back(BuildPath(landscape, "Path " + std::to_string(g), points));
+        stages.push_back(Farm::BuildWalkPath(landscape, "Path " + std::to_string(g), points));
     }
     return stages;
 }

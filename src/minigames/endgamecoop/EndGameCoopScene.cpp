@@ -25,6 +25,7 @@
 #include "game/GameHud.h"
 #include "game/ShellCanvas.h"
 #include "game/TroopGameAutoPlayer.h"
+#include "game/TroopScene.h"
 #include "game/Walker.h"
 #include "minigames/endgamecoop/CoopGameBase.h"
 #include "minigames/endgamecoop/EndGameCoopDragActionManager.h"
@@ -287,11 +288,11 @@ std::shared_ptr<const engine::ObjectTemplate> WalkerTemplate() {
                                }});
 }
 
+// Points along the path's line, at the given x.
 Transform* BuildPath(Transform* content, const std::string& name, const std::vector<float>& xs) {
-    GameObject* holder = Place(name, content, {0, 0}, {});
-    for (size_t i = 0; i < xs.size(); ++i)
-        Place(name + " " + std::to_string(i), holder->transform(), {0, 0}, {xs[i], kPathY});
-    return holder->transform();
+    std::vector<Vector2> points;
+    for (const float x : xs) points.push_back({x, kPathY});
+    return Farm::BuildWalkPath(content, name, points);
 }
 
 void BuildEndGameCoop(bool autoplay) {

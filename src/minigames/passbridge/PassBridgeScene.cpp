@@ -179,11 +179,11 @@ struct Paths {
     std::vector<Transform*> stages;
 };
 
+// Points along the path's line, at the given x.
 Transform* BuildPath(Transform* landscape, const std::string& name, const std::vector<float>& xs) {
-    GameObject* holder = Place(name, landscape, {0, 0}, {});
-    for (size_t i = 0; i < xs.size(); ++i)
-        Place(name + " " + std::to_string(i), holder->transform(), {0, 0}, {xs[i], kPathY});
-    return holder->transform();
+    std::vector<Vector2> points;
+    for (const float x : xs) points.push_back({x, kPathY});
+    return Farm::BuildWalkPath(landscape, name, points);
 }
 
 Paths BuildPaths(Transform* landscape, const Shape& shape) {
