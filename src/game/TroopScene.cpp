@@ -6,7 +6,9 @@
 #include "game/ChickCharacter.h"
 #include "game/DropGameScene.h"
 #include "game/ShellCanvas.h"
+#include "game/TroopGameAutoPlayer.h"
 #include "game/Walker.h"
+#include "game/WalkersManager.h"
 
 namespace Farm {
 
@@ -64,6 +66,26 @@ engine::Transform* BuildWalkPath(engine::Transform* landscape, const std::string
     for (size_t i = 0; i < points.size(); ++i)
         CreateCentred(name + " " + std::to_string(i), holder->transform(), {0, 0}, points[i]);
     return holder->transform();
+}
+
+WalkersManager* AddTroopManager(engine::GameObject& managerObject, const std::vector<Walker*>& walkers,
+                                engine::Transform* walkIn, const std::vector<engine::Transform*>& stages,
+                                float delayBetweenWalkers) {
+    auto* troop = managerObject.AddComponent<WalkersManager>();
+    troop->SetWalkers(walkers);
+    troop->SetFirstTargetHolder(walkIn);
+    troop->SetTargetsHolders(stages);
+    troop->SetDelayBetweenWalkers(delayBetweenWalkers);
+    troop->SetOffsetType(WalkersOffsetType::LastTargetOnly);
+    return troop;
+}
+
+void AddTroopPlayer(RiloCore::DragDropManagerBase* drops, engine::GameObject* clickBlocker,
+                    WalkersManager* walkers) {
+    auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<TroopGameAutoPlayer>();
+    player->AddDropManager(drops);
+    player->SetClickBlocker(clickBlocker);
+    player->SetWalkers(walkers);
 }
 
 }  // namespace Farm

@@ -10,9 +10,14 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace RiloCore {
+class DragDropManagerBase;
+}
+
 namespace Farm {
 
 class Walker;
+class WalkersManager;
 
 // Building blocks of the scenes of the games with a walking troop, in the landscape's units.
 
@@ -49,5 +54,15 @@ void BuildGround(engine::Transform* landscape, const GroundShape& shape);
 // the points to walk through, in order.
 engine::Transform* BuildWalkPath(engine::Transform* landscape, const std::string& name,
                                  const std::vector<engine::Vector2>& points);
+
+// The troop's manager on the game's manager object: the walk-in, then one path a stage, the chicks
+// setting off `delayBetweenWalkers` apart and gathering about each path's last point.
+WalkersManager* AddTroopManager(engine::GameObject& managerObject, const std::vector<Walker*>& walkers,
+                                engine::Transform* walkIn, const std::vector<engine::Transform*>& stages,
+                                float delayBetweenWalkers);
+
+// The built-in player of a troop game: drops into the manager's zones and taps a chick now and then.
+void AddTroopPlayer(RiloCore::DragDropManagerBase* drops, engine::GameObject* clickBlocker,
+                    WalkersManager* walkers);
 
 }  // namespace Farm

@@ -17,10 +17,8 @@
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
-#include "game/TroopGameAutoPlayer.h"
 #include "game/TroopScene.h"
 #include "game/Walker.h"
-#include "game/WalkersManager.h"
 #include "minigames/climbdownlogs/ClimbDownLogsDragDropItem.h"
 #include "minigames/climbdownlogs/ClimbDownLogsDragDropManager.h"
 #include "minigames/climbdownlogs/ClimbDownLogsDropZone.h"
@@ -248,12 +246,7 @@ void BuildClimbDownLogs(bool autoplay) {
     dragDropManager->SetZones(piles.gaps);
     dragDropManager->SetItems(piles.logs);
     dragDropManager->SetDropZonesGroups(piles.sets);
-    auto* walkersManager = managerObject->AddComponent<Farm::WalkersManager>();
-    walkersManager->SetWalkers(walkers);
-    walkersManager->SetFirstTargetHolder(walkIn);
-    walkersManager->SetTargetsHolders(paths);
-    walkersManager->SetDelayBetweenWalkers(kDelayBetweenChicks);
-    walkersManager->SetOffsetType(Farm::WalkersOffsetType::LastTargetOnly);
+    auto* walkersManager = Farm::AddTroopManager(*managerObject, walkers, walkIn, paths, kDelayBetweenChicks);
     auto* manager = managerObject->AddComponent<ClimbDownLogsManager>();
     manager->SetHud(hud);
     manager->SetClickBlocker(hud.clickBlocker);
@@ -261,10 +254,7 @@ void BuildClimbDownLogs(bool autoplay) {
     manager->SetCover(cover);
 
     if (autoplay) {
-        auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::TroopGameAutoPlayer>();
-        player->AddDropManager(dragDropManager);
-        player->SetClickBlocker(hud.clickBlocker);
-        player->SetWalkers(walkersManager);
+        Farm::AddTroopPlayer(dragDropManager, hud.clickBlocker, walkersManager);
     }
 }
 

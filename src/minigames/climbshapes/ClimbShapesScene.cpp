@@ -18,10 +18,8 @@
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
-#include "game/TroopGameAutoPlayer.h"
 #include "game/TroopScene.h"
 #include "game/Walker.h"
-#include "game/WalkersManager.h"
 #include "minigames/climbshapes/ClimbShapesDragDropItem.h"
 #include "minigames/climbshapes/ClimbShapesDragDropManager.h"
 #include "minigames/climbshapes/ClimbShapesManager.h"
@@ -206,12 +204,7 @@ void BuildClimbShapes(bool autoplay) {
     dragDropManager->SetZones(stacks.holes);
     dragDropManager->SetItems(stacks.pieces);
     dragDropManager->SetDropZonesGroups(stacks.sets);
-    auto* walkersManager = managerObject->AddComponent<Farm::WalkersManager>();
-    walkersManager->SetWalkers(walkers);
-    walkersManager->SetFirstTargetHolder(walkIn);
-    walkersManager->SetTargetsHolders(paths);
-    walkersManager->SetDelayBetweenWalkers(kDelayBetweenChicks);
-    walkersManager->SetOffsetType(Farm::WalkersOffsetType::LastTargetOnly);
+    auto* walkersManager = Farm::AddTroopManager(*managerObject, walkers, walkIn, paths, kDelayBetweenChicks);
     auto* manager = managerObject->AddComponent<ClimbShapesManager>();
     manager->SetHud(hud);
     manager->SetClickBlocker(hud.clickBlocker);
@@ -222,10 +215,7 @@ void BuildClimbShapes(bool autoplay) {
     manager->SetCover(cover);
 
     if (autoplay) {
-        auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::TroopGameAutoPlayer>();
-        player->AddDropManager(dragDropManager);
-        player->SetClickBlocker(hud.clickBlocker);
-        player->SetWalkers(walkersManager);
+        Farm::AddTroopPlayer(dragDropManager, hud.clickBlocker, walkersManager);
     }
 }
 

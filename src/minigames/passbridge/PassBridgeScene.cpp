@@ -21,10 +21,8 @@
 #include "game/GameHud.h"
 #include "game/GameType.h"
 #include "game/ShellCanvas.h"
-#include "game/TroopGameAutoPlayer.h"
 #include "game/TroopScene.h"
 #include "game/Walker.h"
-#include "game/WalkersManager.h"
 #include "minigames/passbridge/PassBridgeDragDropItem.h"
 #include "minigames/passbridge/PassBridgeDragDropManager.h"
 #include "minigames/passbridge/PassBridgeDropZone.h"
@@ -242,12 +240,8 @@ void BuildPassBridge(bool autoplay) {
     dragDropManager->SetZones(planks.zones);
     dragDropManager->SetItems(planks.items);
     dragDropManager->SetBridges(bridges);
-    auto* walkersManager = managerObject->AddComponent<Farm::WalkersManager>();
-    walkersManager->SetWalkers(walkers);
-    walkersManager->SetFirstTargetHolder(paths.walkIn);
-    walkersManager->SetTargetsHolders(paths.stages);
-    walkersManager->SetDelayBetweenWalkers(kDelayBetweenChicks);
-    walkersManager->SetOffsetType(Farm::WalkersOffsetType::LastTargetOnly);
+    auto* walkersManager =
+        Farm::AddTroopManager(*managerObject, walkers, paths.walkIn, paths.stages, kDelayBetweenChicks);
     auto* manager = managerObject->AddComponent<PassBridgeManager>();
     manager->SetHud(hud);
     manager->SetClickBlocker(hud.clickBlocker);
@@ -255,10 +249,7 @@ void BuildPassBridge(bool autoplay) {
     manager->SetCover(cover);
 
     if (autoplay) {
-        auto* player = GameObject::Create("AutoPlayer")->AddComponent<Farm::TroopGameAutoPlayer>();
-        player->AddDropManager(dragDropManager);
-        player->SetClickBlocker(hud.clickBlocker);
-        player->SetWalkers(walkersManager);
+        Farm::AddTroopPlayer(dragDropManager, hud.clickBlocker, walkersManager);
     }
 }
 
