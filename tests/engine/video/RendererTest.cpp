@@ -532,6 +532,7 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheScreenAndIsTraced) {
     EXPECT_EQ(saved->Height(), kHeight);
     EXPECT_EQ(ScreenPixel(*saved, 5, 5), kRedPixel);
     EXPECT_EQ(ScreenPixel(*saved, 50, 50), kSkyPixel);
+    EXPECT_EQ(saved->Bytes(), screen_->Frame().Bytes()) << "every band of rows in its place";
     const auto events = trace.Filter("screenshot");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["file"].AsString(), path);
