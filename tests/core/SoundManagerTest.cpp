@@ -37,8 +37,8 @@ class SoundManagerTest : public ::testing::Test {
     SoundManagerTest() {
         farmtest::HeadlessAudioClock::Install(w.world());
         farmtest::AddToneClip("RiloCore/Sound", "Window Open", 0.5, 0.01f);
-        farmtest::AddToneClip("Sound", "Moo", 1.0, 0.02f);
-        farmtest::AddToneClip("Sound", "Baa", 2.0, 0.04f);
+        farmtest::AddToneClip("Sound", "Moo", 1.0, 1.0f / 64);
+        farmtest::AddToneClip("Sound", "Baa", 2.0, 1.0f / 32);
         for (const char* name : {"A1", "A2", "A3", "B1", "B2", "B3"})
             farmtest::AddToneClip("Sound", name, 0.2);
         sounds = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
@@ -103,12 +103,12 @@ TEST_F(SoundManagerTest, PlayingLastsExactlyAsLongAsTheClip) {
 TEST_F(SoundManagerTest, LoopingReplacesWhileOneShotsOverlap) {
     sounds->Play("Moo", 1.0f, 1.0f, 5, true);
     sounds->Play("Baa", 1.0f, 1.0f, 5, true);
-    EXPECT_FLOAT_EQ(MixNow(), 0.04f) << "only the second loop sounds";
+    EXPECT_FLOAT_EQ(MixNow(), 1.0f / 32) << "only the second loop sounds";
     sounds->Stop(5);
 
     sounds->Play("Moo");
     sounds->Play("Moo");
-    EXPECT_FLOAT_EQ(MixNow(), 0.04f) << "two one-shots of 0.02 at once";
+    EXPECT_FLOAT_EQ(MixNow(), 1.0f / 32) << "two one-shots of 1/64 at once";
     w.Advance(1.1);
     EXPECT_FALSE(sounds->IsPlaying());
 
@@ -119,7 +119,7 @@ TEST_F(SoundManagerTest, LoopingReplacesWhileOneShotsOverlap) {
 
 TEST_F(SoundManagerTest, OneShotLevelIsTheVolumeTwice) {
     sounds->Play("Baa", 0.5f);
-    EXPECT_FLOAT_EQ(MixNow(), 0.04f * 0.5f * 0.5f) << "source volume times the one-shot scale";
+    EXPECT_FLOAT_EQ(MixNow(), 1.0f / 32 * 0.5f * 0.5f) << "source volume times the one-shot scale";
 }
 
 TEST_F(SoundManagerTest, StopSilencesAndIsTraced) {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/services/Log.h"
@@ -17,26 +16,45 @@ namespace {
 
 constexpr int kMaxSdlChannels = 8;
 
+struct MixerSamples {
+    int channels;
+    std::vector<int16_t> samples;
+};
+
+int16_t Quantize(float value) {
+    if (std::isnan(value)) return 0;
+    const float scaled =
+        std::clamp(value * AudioClip::kFullScale, -AudioClip::kFullScale, AudioClip::kFullScale - 1.0f);
+    return static_cast<int16_t>(std::lrint(scaled));
+}
+
 // Converts decoded PCM to the mixer format. The frame count is set from the rate ratio, so a clip
-// lasts exactly as long as its source whatever the resampler adds or trims at the edges.
-std::optional<std::vector<float>> ToMixerFormat(const Uint8* data, size_t bytes, SDL_AudioFormat format,
-                                                int channels, int rate, std::string& error) {
+// lasts exactly as long as its source whatever the resampler adds or trims at the edges. 16-bit
+// sound already at the mixer rate is copied as it is; anything else is converted by SDL in float and
+// then rounded to 16 bits.
+std::optional<MixerSamples> ToMixerFormat(const Uint8* data, size_t bytes, SDL_AudioFormat format,
+                                          int channels, int rate, std::string& error) {
     if (channels < 1 || channels > kMaxSdlChannels || rate <= 0) {
         error = "unsupported layout: " + std::to_string(channels) + " channels at " + std::to_string(rate) +
                 " Hz";
         return std::nullopt;
     }
+    const int outChannels = std::min(channels, AudioClip::kMaxChannels);
     const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     const size_t inFrames = frameBytes ? bytes / frameBytes : 0;
     const auto outFrames =
         static_cast<size_t>(std::llround(static_cast<double>(inFrames) * AudioClip::kSampleRate / rate));
-    std::vector<float> samples(outFrames * AudioClip::kChannels, 0.0f);
+    MixerSamples out{outChannels, std::vector<int16_t>(outFrames * outChannels, 0)};
     // Nothing to convert, or a rate so high that what there is lasts less than one mixer frame.
-    if (inFrames == 0 || outFrames == 0) return samples;
+    if (inFrames == 0 || outFrames == 0) return out;
+    if (format == AUDIO_S16SYS && channels == outChannels && rate == AudioClip::kSampleRate) {
+        std::memcpy(out.samples.data(), data, out.samples.size() * sizeof(int16_t));
+        return out;
+    }
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
-                          AudioClip::kChannels, AudioClip::kSampleRate) < 0) {
+                          static_cast<Uint8>(outChannels), AudioClip::kSampleRate) < 0) {
         error = SDL_GetError();
         return std::nullopt;
     }
@@ -55,9 +73,13 @@ std::optional<std::vector<float>> ToMixerFormat(const Uint8* data, size_t bytes,
         error = SDL_GetError();
         return std::nullopt;
     }
-    const size_t converted = static_cast<size_t>(cvt.len_cvt) / sizeof(float);
-    std::memcpy(samples.data(), buffer.data(), std::min(converted, samples.size()) * sizeof(float));
-    return samples;
+    const size_t converted = std::min(static_cast<size_t>(cvt.len_cvt) / sizeof(float), out.samples.size());
+    for (size_t i = 0; i < converted; ++i) {
+        float value;
+        std::memcpy(&value, buffer.data() + i * sizeof(float), sizeof value);
+        out.samples[i] = Quantize(value);
+    }
+    return out;
 }
 
 uint32_t ReadLe32(const std::vector<Uint8>& bytes, size_t at) {
@@ -90,24 +112,26 @@ void CutChunkSizesToTheFile(std::vector<Uint8>& bytes) {
 }
 
 std::optional<std::vector<Uint8>> ReadWholeFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "the file cannot be opened";
         return std::nullopt;
     }
-    std::vector<Uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // Read in one go: byte by byte, the sounds took most of a second's tenth at start.
+    const std::streamoff size = in.tellg();
+    if (size > INT_MAX) {
+        error = "the file is too large";
+        return std::nullopt;
+    }
+    std::vector<Uint8> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         error = "the file cannot be read";
         return std::nullopt;
     }
     return bytes;
 }
 
-std::optional<std::vector<float>> Decode(const std::vector<Uint8>& bytes, std::string& error) {
-    if (bytes.size() > INT_MAX) {
-        error = "the file is too large";
-        return std::nullopt;
-    }
+std::optional<MixerSamples> Decode(const std::vector<Uint8>& bytes, std::string& error) {
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
@@ -123,12 +147,12 @@ std::optional<std::vector<float>> Decode(const std::vector<Uint8>& bytes, std::s
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> stereoSamples)
-    : name_(std::move(name)), samples_(std::move(stereoSamples)) {}
+AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> samples)
+    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {}
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, std::string name) {
     std::string error;
-    std::optional<std::vector<float>> samples;
+    std::optional<MixerSamples> samples;
     if (std::optional<std::vector<Uint8>> bytes = ReadWholeFile(path, error)) {
         CutChunkSizesToTheFile(*bytes);
         samples = Decode(*bytes, error);
@@ -137,7 +161,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, std::str
         Log::Error("Audio clip '" + path + "' could not be loaded: " + error);
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(*samples)));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), samples->channels, std::move(samples->samples)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const float> samples,
@@ -149,7 +174,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
         Log::Error("Audio clip '" + name + "' could not be made from samples: " + error);
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(*converted)));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), converted->channels, std::move(converted->samples)));
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/audio/AudioVoice.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 namespace {
@@ -42,17 +45,32 @@ void AudioVoice::Move(uint64_t distance, bool loop) {
 }
 
 void AudioVoice::MixInto(float* out, int frames, float gain, float pitch, bool loop) {
-    const std::vector<float>& samples = clip_->samples();
+    if (clip_->channels() == 1) {
+        MixFrames<1>(out, frames, gain, pitch, loop);
+    } else {
+        MixFrames<2>(out, frames, gain, pitch, loop);
+    }
+}
+
+template <int kClipChannels>
+void AudioVoice::MixFrames(float* out, int frames, float gain, float pitch, bool loop) {
+    static_assert(kClipChannels == 1 || kClipChannels == Mixer::kChannels);
+    const std::span<const int16_t> samples = clip_->samples();
     const auto lastFrame = static_cast<uint64_t>(clip_->frames()) - 1;
     const uint64_t step = StepFor(pitch);
+    const float scale = gain / AudioClip::kFullScale;
+    const auto at = [&samples](uint64_t frame, int channel) {
+        return static_cast<float>(samples[frame * kClipChannels + channel]);
+    };
     for (int i = 0; i < frames && !finished_; ++i) {
         const uint64_t frame = position_ >> kFractionBits;
         const uint64_t next = frame < lastFrame ? frame + 1 : (loop ? 0 : frame);
         const float t = static_cast<float>(position_ & kFractionMask) / static_cast<float>(kOne);
-        for (int c = 0; c < AudioClip::kChannels; ++c) {
-            const float a = samples[frame * AudioClip::kChannels + c];
-            const float b = samples[next * AudioClip::kChannels + c];
-            out[i * AudioClip::kChannels + c] += gain * (a + (b - a) * t);
+        float* to = out + static_cast<ptrdiff_t>(i) * Mixer::kChannels;
+        for (int c = 0; c < Mixer::kChannels; ++c) {
+            const int from = kClipChannels == 1 ? 0 : c;
+            const float a = at(frame, from);
+            to[c] += scale * (a + (at(next, from) - a) * t);
         }
         Move(step, loop);
     }

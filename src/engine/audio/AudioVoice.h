@@ -20,12 +20,15 @@ class AudioVoice {
     double seconds() const;
 
     // Adds `frames` interleaved stereo frames into out, resampled by linear interpolation at `pitch`
-    // source frames per output frame, then leaves the voice past them.
+    // source frames per output frame, then leaves the voice past them. A mono clip sounds the same on
+    // both sides.
     void MixInto(float* out, int frames, float gain, float pitch, bool loop);
     void Advance(int64_t frames, float pitch, bool loop);
 
   private:
     static uint64_t StepFor(float pitch);
+    template <int kClipChannels>
+    void MixFrames(float* out, int frames, float gain, float pitch, bool loop);
     void Move(uint64_t distance, bool loop);
 
     std::shared_ptr<const AudioClip> clip_;

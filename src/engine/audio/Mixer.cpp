@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerSource.h"
 
 namespace engine {
@@ -29,7 +28,7 @@ int Mixer::sourceCount() const {
 void Mixer::Render(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::lock_guard guard(lock_);
-    const size_t count = static_cast<size_t>(frames) * AudioClip::kChannels;
+    const size_t count = static_cast<size_t>(frames) * kChannels;
     std::fill(out, out + count, 0.0f);
     if (muted_) {
         for (const auto& source : sources_) source->Advance(frames);

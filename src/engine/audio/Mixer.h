@@ -12,6 +12,8 @@ class MixerSource;
 // Mixing and advancing are the only things that move sound forward in time.
 class Mixer {
   public:
+    static constexpr int kChannels = 2;
+
     Mixer();
     ~Mixer();
     Mixer(const Mixer&) = delete;

@@ -17,7 +17,7 @@ constexpr Uint16 kBufferFrames = 512;
 void RenderCallback(void* mixer, Uint8* stream, int bytes) {
     // The mixer takes its own lock, so the game thread may change sources meanwhile.
     static_cast<Mixer*>(mixer)->Render(reinterpret_cast<float*>(stream),
-                                       bytes / static_cast<int>(sizeof(float) * AudioClip::kChannels));
+                                       bytes / static_cast<int>(sizeof(float) * Mixer::kChannels));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(Mixer& mixer) {
     SDL_AudioSpec wanted{};
     wanted.freq = AudioClip::kSampleRate;
     wanted.format = AUDIO_F32SYS;
-    wanted.channels = AudioClip::kChannels;
+    wanted.channels = Mixer::kChannels;
     wanted.samples = kBufferFrames;
     wanted.callback = RenderCallback;
     wanted.userdata = &mixer;

@@ -11,7 +11,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Graphic.h"
 #include "game/ChickCharacter.h"
 #include "minigames/hideandseek/HideAndSeekManager.h"
 
@@ -82,21 +81,36 @@ engine::Routine HideAndSeekEntity::Turn() {
 }
 
 void HideAndSeekEntity::OnPointerClick(const engine::ui::PointerEventData& /*eventData*/) {
-    if (_found) return;
+    if (_found) {
+        if (_reachedGatheringPosition && !_walking && !_jumpingForJoy) {
+            _jumpingForJoy = true;
+            _joyJump = StartRoutine(JumpForJoy());
+        }
+        return;
+    }
     if (!_isVisible) {
         PlayEvent(NOT_YET_EVENT);
         return;
     }
-    IgnorePointer();
     PlayEvent(FOUND_EVENT);
     StopEverything();
     _found = true;
     StartRoutine(OnFound());
 }
 
-void HideAndSeekEntity::IgnorePointer() {
-    for (auto* graphic : gameObject()->GetComponentsInChildren<engine::ui::Graphic>(true))
-        graphic->raycastTarget = false;
+engine::Routine HideAndSeekEntity::JumpForJoy() {
+    StopIdle();
+    PlayEvent(FOUND_EVENT);
+    PlayState(JUMP_STATE);
+    co_await WaitForCurrentState();
+    StartIdle();
+    _jumpingForJoy = false;
+}
+
+void HideAndSeekEntity::StopJumpForJoy() {
+    if (!_jumpingForJoy) return;
+    StopRoutine(_joyJump);
+    _jumpingForJoy = false;
 }
 
 engine::Routine HideAndSeekEntity::OnFound() {
@@ -123,10 +137,13 @@ void HideAndSeekEntity::WalkToPosition(engine::Vector3 position, float delay,
                                        std::function<void()> onArrived) {
     _lastWalkDestination = position;
     auto walk = [this, position, onArrived = std::move(onArrived)]() mutable {
+        StopJumpForJoy();
+        _walking = true;
         StopIdle();
         FitImageDirectionToDestination(position);
         PlayState(WALK_STATE);
         TweenTo(position, WALK_SPEED, [this, onArrived = std::move(onArrived)] {
+            _walking = false;
             StartIdle();
             if (onArrived) onArrived();
         });
@@ -172,6 +189,7 @@ RiloCore::Bounds HideAndSeekEntity::GetBounds() const {
 void HideAndSeekEntity::StopEverything() {
     StopIdle();
     StopAllRoutines();
+    _jumpingForJoy = false;
 }
 
 }  // namespace HideAndSeek

@@ -19,7 +19,8 @@ class HideAndSeekManager;
 
 // A chick that hides behind the scenery and now and then walks out to peek. Tapped while it is out,
 // it is found: it jumps for joy and runs to the gathering place; tapped while hidden or on its way
-// out, it only earns the "not yet" sound.
+// out, it only earns the "not yet" sound. Tapped again while it waits with the others, it jumps for
+// joy once more.
 class HideAndSeekEntity : public Farm::AnimatedEntity, public engine::ui::IPointerClickHandler {
   public:
     static constexpr float SHOW_SPEED = 200;
@@ -71,7 +72,8 @@ class HideAndSeekEntity : public Farm::AnimatedEntity, public engine::ui::IPoint
     engine::Routine Hide();
     engine::Routine Turn();
     engine::Routine OnFound();
-    void IgnorePointer();
+    engine::Routine JumpForJoy();
+    void StopJumpForJoy();
 
     engine::Vector2 _visiblePosition;
     bool _isVisible = false;
@@ -81,6 +83,9 @@ class HideAndSeekEntity : public Farm::AnimatedEntity, public engine::ui::IPoint
     engine::Vector3 _lastWalkDestination;
     bool _found = false;
     bool _reachedGatheringPosition = false;
+    bool _walking = false;
+    engine::RoutineHandle _joyJump;
+    bool _jumpingForJoy = false;
 };
 
 }  // namespace HideAndSeek

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "animation/MovingBackground.h"
+#include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
 #include "game/ChickCharacter.h"
 #include "game/DropGameScene.h"
@@ -99,6 +101,16 @@ const std::array<std::array<Spot, kSpotsPerScreen>, kScreens> kSpots{{
       {&kBush, {-480, kFront}, +1}}},
 }};
 
+// A child looking for chicks taps the meadow and the covers too: each such tap earns the chick's
+// "not yet" sound, so that no tap goes unanswered.
+class SceneryTap : public engine::Component, public engine::ui::IPointerClickHandler {
+  public:
+    void OnPointerClick(const engine::ui::PointerEventData& /*eventData*/) override {
+        if (auto* sound = RiloCore::SoundManager::instance())
+            sound->PlayEvent(HideAndSeekEntity::NOT_YET_EVENT, 0);
+    }
+};
+
 GameObject* Place(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
     return Farm::CreateCentred(name, parent, size, position);
 }
@@ -114,7 +126,6 @@ void BuildLand(Transform* landscape) {
                         {(kScreens - 1) * kScreenWidth / 2, (kMeadowTop - kMeadowArt.y + kDeepBottom) / 2})
                       ->AddComponent<engine::ui::Image>();
     grass->color = kGrass;
-    grass->raycastTarget = false;
     for (int s = -2; s < kScreens + 2; ++s) {
         const float x = s * kScreenWidth;
         Farm::AddPicture(
@@ -183,6 +194,7 @@ void BuildHideAndSeek(bool autoplay) {
 
     GameObject* stage = Farm::CreateFullScreen("Stage", screen->transform());
     GameObject* landscape = Place("Landscape", stage->transform(), {0, 0}, {});
+    landscape->AddComponent<SceneryTap>();
     BuildLand(landscape->transform());
     std::vector<HideAndSeekManager::Screen> screens;
     std::vector<engine::RectTransform*> views;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -88,7 +89,8 @@ struct WavCase {
     const char* label;
     WavFormat format;
     int frames;
-    double tolerance;  // quantization plus resampling error
+    int channels;      // what the clip keeps: mono stays mono, more than two become stereo
+    double tolerance;  // quantization plus resampling error; 0: the mixdown's waveform is not checked
 };
 
 double Sine(int channel, double t) {
@@ -96,11 +98,15 @@ double Sine(int channel, double t) {
     return 0.5 * std::sin(2 * std::numbers::pi * hz * t);
 }
 
-TEST_F(AudioClipFileTest, WavOfAnyLayoutBecomesStereoAtMixerRateWithItsLength) {
+TEST_F(AudioClipFileTest, WavOfAnyLayoutBecomes16BitAtMixerRateInItsChannelsWithItsLength) {
+    constexpr double kStep = 1.0 / 32768;
     const WavCase cases[] = {
-        {"16-bit mono 22050 Hz", {kPcm, 16, 1, 22050}, 11025, 0.01},
-        {"8-bit stereo 44100 Hz", {kPcm, 8, 2, 44100}, 4410, 0.03},
-        {"float stereo 48000 Hz", {kFloat, 32, 2, 48000}, 4800, 1e-6},
+        {"16-bit mono 22050 Hz", {kPcm, 16, 1, 22050}, 11025, 1, 0.01},
+        {"16-bit mono 48000 Hz", {kPcm, 16, 1, 48000}, 4800, 1, kStep},
+        {"16-bit stereo 48000 Hz", {kPcm, 16, 2, 48000}, 4800, 2, kStep},
+        {"8-bit stereo 44100 Hz", {kPcm, 8, 2, 44100}, 4410, 2, 0.03},
+        {"float stereo 48000 Hz", {kFloat, 32, 2, 48000}, 4800, 2, kStep},
+        {"16-bit quadraphonic 48000 Hz", {kPcm, 16, 4, 48000}, 4800, 2, 0.0},
     };
     for (const WavCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -114,15 +120,20 @@ TEST_F(AudioClipFileTest, WavOfAnyLayoutBecomesStereoAtMixerRateWithItsLength) {
         const double seconds = static_cast<double>(c.frames) / c.format.rate;
         EXPECT_EQ(clip->frames(), std::llround(seconds * AudioClip::kSampleRate));
         EXPECT_NEAR(clip->length(), seconds, 1e-9);
-        ASSERT_EQ(clip->samples().size(), static_cast<size_t>(clip->frames()) * 2);
+        ASSERT_EQ(clip->channels(), c.channels);
+        // Two bytes a sample in each channel it keeps, whatever the file held.
+        ASSERT_EQ(clip->samples().size_bytes(), static_cast<size_t>(clip->frames()) * c.channels * 2);
+        if (c.tolerance == 0.0) continue;
 
-        // Away from the edges, where the resampler has no neighbours, the waveform is kept; mono
-        // feeds both sides.
+        // Away from the edges, where the resampler has no neighbours, the waveform is kept and each
+        // channel stays itself.
         for (int64_t i = 200; i < clip->frames() - 200; i += 37) {
             const double t = static_cast<double>(i) / AudioClip::kSampleRate;
-            const int rightSource = c.format.channels == 1 ? 0 : 1;
-            ASSERT_NEAR(clip->samples()[i * 2], Sine(0, t), c.tolerance) << "frame " << i;
-            ASSERT_NEAR(clip->samples()[i * 2 + 1], Sine(rightSource, t), c.tolerance) << "frame " << i;
+            for (int channel = 0; channel < c.channels; ++channel) {
+                ASSERT_NEAR(clip->samples()[i * c.channels + channel] / 32768.0, Sine(channel, t),
+                            c.tolerance)
+                    << "frame " << i << " channel " << channel;
+            }
         }
     }
 }
@@ -139,7 +150,9 @@ TEST_F(AudioClipFileTest, UnreadableFileLogsOneErrorNamingItAndGivesNull) {
         {"garbage", Write("garbage.wav", "this is no sound at all, only some words")},
         {"empty", Write("empty.wav", "")},
         {"unsupported encoding", Write("unsupported.wav", unsupported)},
+        {"a folder", dir_ / "folder.wav"},
     };
+    fs::create_directories(dir_ / "folder.wav");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         LogCapture log;
@@ -187,12 +200,34 @@ TEST_F(AudioClipFileTest, AClipShorterThanOneMixerFrameIsEmpty) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
-TEST(AudioClipFromSamples, MonoAtMixerRateIsCopiedToBothSides) {
-    const std::vector<float> mono = {0.0f, 0.25f, -0.5f, 1.0f};
+TEST(AudioClipFromSamples, EachSampleIsRoundedToTheNearestStepAndClamped) {
+    constexpr float kStep = 1.0f / 32768;
+    const std::vector<float> mono = {0.0f,
+                                     0.25f,
+                                     -0.5f,
+                                     0.5f + 0.4f * kStep,
+                                     -0.5f - 0.6f * kStep,
+                                     1.0f,
+                                     1.5f,
+                                     -1.0f,
+                                     -3.0f,
+                                     std::numeric_limits<float>::quiet_NaN()};
     auto clip = AudioClip::FromSamples("Pop", mono, 1, AudioClip::kSampleRate);
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->samples(), (std::vector<float>{0.0f, 0.0f, 0.25f, 0.25f, -0.5f, -0.5f, 1.0f, 1.0f}));
-    EXPECT_EQ(clip->frames(), 4);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->frames(), 10);
+    const std::vector<int16_t> held(clip->samples().begin(), clip->samples().end());
+    EXPECT_EQ(held, (std::vector<int16_t>{0, 8192, -16384, 16384, -16385, 32767, 32767, -32768, -32768, 0}));
+}
+
+TEST(AudioClipFromSamples, StereoKeepsItsChannelsApart) {
+    const std::vector<float> stereo = {0.25f, -0.75f, 0.5f, 0.125f};
+    auto clip = AudioClip::FromSamples("Duet", stereo, 2, AudioClip::kSampleRate);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frames(), 2);
+    const std::vector<int16_t> held(clip->samples().begin(), clip->samples().end());
+    EXPECT_EQ(held, (std::vector<int16_t>{8192, -24576, 16384, 4096}));
 }
 
 TEST(AudioClipFromSamples, OtherRateKeepsLength) {
@@ -201,7 +236,9 @@ TEST(AudioClipFromSamples, OtherRateKeepsLength) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->frames(), 48000);
     EXPECT_DOUBLE_EQ(clip->length(), 1.0);
-    EXPECT_NEAR(clip->samples()[2 * 24000], 0.25f, 1e-3);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_NEAR(clip->samples()[2 * 24000] / 32768.0, 0.25, 1e-3);
+    EXPECT_NEAR(clip->samples()[2 * 24000 + 1] / 32768.0, 0.25, 1e-3);
 }
 
 TEST(AudioClipFromSamples, NoSamplesMakeAnEmptyClip) {

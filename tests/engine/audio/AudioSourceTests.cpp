@@ -37,18 +37,18 @@ class AudioSourceTest : public ::testing::Test {
 };
 
 TEST_F(AudioSourceTest, PlaysThroughTheProcessMixer) {
-    source_->SetClip(ConstantClip(1.0, 0.4f));
+    source_->SetClip(ConstantClip(1.0, 0.5f));
     source_->SetVolume(0.5f);
     source_->SetLoop(true);
     source_->Play();
-    source_->PlayOneShot(ConstantClip(0.5, 0.4f), 0.5f);
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.3f);
+    source_->PlayOneShot(ConstantClip(0.5, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.375f);
 
     StepFrames(90);
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_DOUBLE_EQ(source_->time(), 0.5 + 1.0 / AudioClip::kSampleRate)
         << "looped once, plus the rendered frame";
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.2f) << "the one-shot has ended, the loop goes on";
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.25f) << "the one-shot has ended, the loop goes on";
     source_->Stop();
     EXPECT_FALSE(source_->isPlaying());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,23 +107,23 @@ TEST_F(MixerTest, LoopedClipPlaysOnUntilLoopIsTurnedOff) {
 }
 
 TEST_F(MixerTest, PlayReplacesTheMainVoiceWhileOneShotsOverlap) {
-    source_->SetClip(ConstantClip(2.0, 0.1f, "Music"));
+    source_->SetClip(ConstantClip(2.0, 0.125f, "Music"));
     source_->SetLoop(true);
     source_->Play();
-    auto pop = ConstantClip(0.5, 0.2f, "Pop");
+    auto pop = ConstantClip(0.5, 0.25f, "Pop");
     source_->PlayOneShot(pop);
     StepFrames(15);
     source_->PlayOneShot(pop);
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.5f);
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.625f);
 
     source_->Play();
     EXPECT_EQ(source_->time(), 0.0);
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.5f) << "the main voice is replaced, not doubled";
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.625f) << "the main voice is replaced, not doubled";
 
     StepFrames(15);  // the first pop has ended
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.3f);
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.375f);
     StepFrames(15);
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.1f);
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.125f);
     EXPECT_TRUE(source_->IsPlaying());
 }
 
@@ -138,15 +139,15 @@ TEST_F(MixerTest, StopSilencesTheMainVoiceAndEveryOneShot) {
 }
 
 TEST_F(MixerTest, ChangingTheClipSilencesOnlyTheMainVoice) {
-    auto music = ConstantClip(1.0, 0.1f);
+    auto music = ConstantClip(1.0, 0.125f);
     source_->SetClip(music);
     source_->Play();
     source_->SetClip(music);
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.1f) << "the same clip goes on";
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.125f) << "the same clip goes on";
 
-    source_->PlayOneShot(ConstantClip(1.0, 0.2f));
-    source_->SetClip(ConstantClip(1.0, 0.4f));
-    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.2f);
+    source_->PlayOneShot(ConstantClip(1.0, 0.25f));
+    source_->SetClip(ConstantClip(1.0, 0.5f));
+    EXPECT_FLOAT_EQ(RenderOneFrame(), 0.25f);
 }
 
 TEST_F(MixerTest, GainIsMasterTimesSourceTimesOneShotScaleAndTheMixIsClamped) {
@@ -158,9 +159,11 @@ TEST_F(MixerTest, GainIsMasterTimesSourceTimesOneShotScaleAndTheMixIsClamped) {
         float expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 1.0f, 0.8f, 0.8f},   {1.0f, 0.5f, 1.0f, 0.8f, 0.4f},  {1.0f, 0.5f, 0.5f, 0.8f, 0.2f},
-        {0.25f, 1.0f, 1.0f, 0.8f, 0.2f},  {1.0f, 2.0f, 1.0f, 0.25f, 0.5f}, {1.0f, 3.0f, 1.0f, 0.5f, 1.0f},
-        {1.0f, 3.0f, 1.0f, -0.5f, -1.0f}, {1.0f, 1.0f, 3.0f, 0.5f, 1.0f},  {1.0f, -1.0f, 1.0f, 0.5f, 0.0f},
+        {1.0f, 1.0f, 1.0f, 0.75f, 0.75f},   {1.0f, 0.5f, 1.0f, 0.75f, 0.375f},
+        {1.0f, 0.5f, 0.5f, 0.75f, 0.1875f}, {0.25f, 1.0f, 1.0f, 0.75f, 0.1875f},
+        {1.0f, 2.0f, 1.0f, 0.25f, 0.5f},    {1.0f, 3.0f, 1.0f, 0.5f, 1.0f},
+        {1.0f, 3.0f, 1.0f, -0.5f, -1.0f},   {1.0f, 1.0f, 3.0f, 0.5f, 1.0f},
+        {1.0f, -1.0f, 1.0f, 0.5f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "master " << c.master << " volume " << c.volume << " scale "
@@ -174,9 +177,9 @@ TEST_F(MixerTest, GainIsMasterTimesSourceTimesOneShotScaleAndTheMixIsClamped) {
 }
 
 TEST_F(MixerTest, VolumeChangesReachVoicesAlreadyPlaying) {
-    source_->SetClip(ConstantClip(1.0, 0.8f));
+    source_->SetClip(ConstantClip(1.0, 0.75f));
     source_->Play();
-    source_->PlayOneShot(ConstantClip(1.0, 0.4f), 0.5f);
+    source_->PlayOneShot(ConstantClip(1.0, 0.5f), 0.5f);
     EXPECT_FLOAT_EQ(RenderOneFrame(), 1.0f);
     source_->SetVolume(0.5f);
     EXPECT_FLOAT_EQ(RenderOneFrame(), 0.5f);
@@ -197,7 +200,7 @@ TEST_F(MixerTest, MutedMixIsSilentButKeepsTime) {
 
 TEST_F(MixerTest, PitchResamplesByLinearInterpolation) {
     std::vector<float> ramp;
-    for (int i = 0; i < 1000; ++i) ramp.push_back(static_cast<float>(i) / 1000);
+    for (int i = 0; i < 1024; ++i) ramp.push_back(static_cast<float>(i) / 1024);
     auto clip = AudioClip::FromSamples("Ramp", ramp, 1, AudioClip::kSampleRate);
     source_->SetClip(clip);
     for (const float pitch : {0.5f, 0.75f, 2.0f}) {
@@ -206,14 +209,52 @@ TEST_F(MixerTest, PitchResamplesByLinearInterpolation) {
         source_->Play();
         std::vector<float> out(2 * 200);
         mixer_.Render(out.data(), 200);
-        for (int k = 0; k < 200; ++k) ASSERT_NEAR(out[2 * k], pitch * k / 1000, 1e-6) << "frame " << k;
+        for (int k = 0; k < 200; ++k) ASSERT_NEAR(out[2 * k], pitch * k / 1024, 1e-6) << "frame " << k;
+    }
+}
+
+// Through the resampler too, a mono clip sounds the same on both sides and a stereo one keeps its
+// sides apart.
+TEST_F(MixerTest, MonoFeedsBothSidesAlikeAndStereoKeepsItsSidesApart) {
+    std::vector<float> mono;
+    std::vector<float> stereo;
+    for (int i = 0; i < 64; ++i) {
+        const float level = static_cast<float>(i) / 64;
+        mono.push_back(level);
+        stereo.push_back(level);
+        stereo.push_back(-level / 2);
+    }
+    struct Case {
+        const char* label;
+        std::shared_ptr<AudioClip> clip;
+        float rightPerLeft;
+    };
+    const Case cases[] = {
+        {"mono", AudioClip::FromSamples("Mono", mono, 1, AudioClip::kSampleRate), 1.0f},
+        {"stereo", AudioClip::FromSamples("Stereo", stereo, 2, AudioClip::kSampleRate), -0.5f},
+    };
+    source_->SetVolume(0.5f);
+    for (const Case& c : cases) {
+        for (const float pitch : {1.0f, 0.75f}) {
+            SCOPED_TRACE(::testing::Message() << c.label << " at pitch " << pitch);
+            source_->SetPitch(pitch);
+            source_->PlayOneShot(c.clip);
+            std::vector<float> out(2 * 40);
+            mixer_.Render(out.data(), 40);
+            for (int k = 0; k < 40; ++k) {
+                const float left = 0.5f * pitch * static_cast<float>(k) / 64;
+                ASSERT_NEAR(out[2 * k], left, 1e-6) << "frame " << k;
+                ASSERT_NEAR(out[2 * k + 1], c.rightPerLeft * left, 1e-6) << "frame " << k;
+            }
+            source_->Stop();
+        }
     }
 }
 
 // Between the last frame and the next, a looping voice blends toward the clip's first frame, an
 // ending one holds its last.
 TEST_F(MixerTest, LastFrameBlendsIntoTheStartOnlyWhenLooping) {
-    auto clip = AudioClip::FromSamples("Steps", std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f}, 1,
+    auto clip = AudioClip::FromSamples("Steps", std::vector<float>{0.125f, 0.25f, 0.375f, 0.5f}, 1,
                                        AudioClip::kSampleRate);
     source_->SetClip(clip);
     source_->SetPitch(0.5f);
@@ -223,8 +264,8 @@ TEST_F(MixerTest, LastFrameBlendsIntoTheStartOnlyWhenLooping) {
         source_->Play();
         std::vector<float> out(2 * 8);
         mixer_.Render(out.data(), 8);
-        EXPECT_FLOAT_EQ(out[2 * 6], 0.8f);
-        EXPECT_FLOAT_EQ(out[2 * 7], loop ? 0.5f : 0.8f);
+        EXPECT_FLOAT_EQ(out[2 * 6], 0.5f);
+        EXPECT_FLOAT_EQ(out[2 * 7], loop ? 0.3125f : 0.5f);
     }
 }
 

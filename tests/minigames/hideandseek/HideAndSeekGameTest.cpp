@@ -161,6 +161,24 @@ TEST_F(HideAndSeekGame, OnlyAChickThatShowsItselfIsFound) {
     EXPECT_EQ(t.Problems(), 0u);
 }
 
+TEST_F(HideAndSeekGame, EveryTapIsAnswered) {
+    // The scenery: the "not yet" sound.
+    const engine::Vector3 road = engine::GameObject::Find("Road 0")->transform()->TransformPoint({0, 0, 0});
+    t.finger.Tap(road.x, road.y);
+    EXPECT_EQ(t.CountSoundEvent(HideAndSeekEntity::NOT_YET_EVENT), 1u);
+
+    // A found chick waiting with the others jumps for joy again, and its tap goes no further.
+    HideAndSeekEntity* chick = manager->entities().front().get();
+    ASSERT_TRUE(t.AdvanceUntil([&] { return chick->IsVisible(); }, 15));
+    t.TapChick(*chick);
+    ASSERT_TRUE(t.AdvanceUntil([&] { return chick->ReachedGatheringPosition(); }, 6));
+    t.TapChick(*chick);
+    EXPECT_EQ(t.CountSoundEvent(HideAndSeekEntity::FOUND_EVENT), 2u);
+    EXPECT_EQ(t.CountSoundEvent(HideAndSeekEntity::NOT_YET_EVENT), 1u);
+    EXPECT_TRUE(chick->Found());
+    EXPECT_EQ(t.Problems(), 0u);
+}
+
 TEST_F(HideAndSeekGame, AChickTurningBackIsStillFound) {
     HideAndSeekEntity* chick = manager->entities().front().get();
     ASSERT_TRUE(t.AdvanceUntil([&] { return chick->IsVisible(); }, 15));
