@@ -8,6 +8,7 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED) # no version: Debian's version file is broken
 find_package(SDL2_ttf REQUIRED)
 find_package(CURL REQUIRED)
+find_package(PNG REQUIRED)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential clang clang-format libclang-rt-14-dev cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   librsvg2-dev libfribidi-dev libutf8proc-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

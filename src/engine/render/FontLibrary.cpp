@@ -27,14 +27,6 @@ const Font* FontLibrary::Get(std::string_view family, FontStyle style, int pixel
     return Open(*path, pixelSize);
 }
 
-std::vector<const Font*> FontLibrary::Fallbacks(FontStyle style, int pixelSize) {
-    std::vector<const Font*> fonts;
-    for (const std::string& family : table_.FallbackFamilies()) {
-        if (const Font* font = Get(family, style, pixelSize)) fonts.push_back(font);
-    }
-    return fonts;
-}
-
 const Font* FontLibrary::Open(const std::string& path, int pixelSize) {
     if (!initialized_) return nullptr;
     const auto key = std::make_pair(path, pixelSize);

@@ -22,8 +22,8 @@ class FontLibrary {
 
     // Null when the family is unknown or its file does not open; a file that fails is reported once.
     const Font* Get(std::string_view family, FontStyle style, int pixelSize);
-    // The fonts that stand in for characters a family lacks, in the order to try them.
-    std::vector<const Font*> Fallbacks(FontStyle style, int pixelSize);
+    // The families that stand in for characters a family lacks, in the order to try them.
+    const std::vector<std::string>& FallbackFamilies() const { return table_.FallbackFamilies(); }
 
   private:
     const Font* Open(const std::string& path, int pixelSize);

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/render/SurfaceToImage.h"
 #include "engine/services/Log.h"
@@ -24,34 +29,61 @@ std::shared_ptr<Image> Decode(SDL_Surface* surface, const std::string& what) {
     return image;
 }
 
-// A stream that writes into a growing buffer, for an encoder that only knows streams.
-SDL_RWops* GrowingBuffer(std::vector<std::uint8_t>& out) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return nullptr;
-    stream->hidden.unknown.data1 = &out;
-    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto& buffer = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        buffer.insert(buffer.end(), bytes, bytes + size * count);
-        return count;
-    };
-    stream->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return self->size(self); };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return stream;
+struct PngFailure {
+    char message[256] = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    std::snprintf(failure->message, sizeof failure->message, "%s", message);
+    png_longjmp(png, 1);
 }
 
-SDL_Surface* SurfaceOver(const Image& image) {
-    // SDL only reads through the pointer when saving; the cast does not let it write.
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(),
-                                              image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + size);
+}
+
+void FlushNothing(png_structp) {}
+
+// Into the file, or else into the buffer. libpng reports errors by a long jump back here, so nothing
+// in this frame has a destructor.
+bool Encode(int width, int height, const PngCodec::RowSource& rows, std::FILE* file,
+            std::vector<std::uint8_t>* buffer, PngFailure& failure) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, IgnorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        std::snprintf(failure.message, sizeof failure.message, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    if (file) {
+        png_init_io(png, file);
+    } else {
+        png_set_write_fn(png, buffer, AppendToBuffer, FlushNothing);
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rows(y);
+        if (!row) png_error(png, "a row of the picture could not be read");
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+PngCodec::RowSource RowsOf(const Image& image) {
+    return [&image](int y) { return image.Row(y); };
 }
 
 }  // namespace
@@ -80,15 +112,27 @@ std::shared_ptr<Image> PngCodec::LoadFromMemoryAs(std::span<const std::uint8_t> 
 }
 
 bool PngCodec::SavePng(const std::string& path, const Image& image) {
-    if (image.Empty()) {
+    return SavePng(path, image.Width(), image.Height(), RowsOf(image));
+}
+
+bool PngCodec::SavePng(const std::string& path, int width, int height, const RowSource& rows) {
+    if (width <= 0 || height <= 0) {
         Log::Error("PngCodec: cannot save an empty image to '" + path + "'");
         return false;
     }
-    SDL_Surface* surface = SurfaceOver(image);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) Log::Error("PngCodec: cannot save image to '" + path + "': " + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::Error("PngCodec: cannot save image to '" + path + "': " + std::strerror(errno));
+        return false;
+    }
+    PngFailure failure;
+    const bool encoded = Encode(width, height, rows, file, nullptr, failure);
+    const bool closed = std::fclose(file) == 0;
+    if (encoded && closed) return true;
+    Log::Error("PngCodec: cannot save image to '" + path +
+               "': " + (encoded ? std::string(std::strerror(errno)) : failure.message));
+    std::remove(path.c_str());
+    return false;
 }
 
 std::vector<std::uint8_t> PngCodec::EncodePng(const Image& image) {
@@ -97,13 +141,11 @@ std::vector<std::uint8_t> PngCodec::EncodePng(const Image& image) {
         Log::Error("PngCodec: cannot encode an empty image");
         return bytes;
     }
-    SDL_Surface* surface = SurfaceOver(image);
-    SDL_RWops* stream = surface ? GrowingBuffer(bytes) : nullptr;
-    if (!stream || IMG_SavePNG_RW(surface, stream, 1) != 0) {
-        Log::Error(std::string("PngCodec: cannot encode an image: ") + SDL_GetError());
+    PngFailure failure;
+    if (!Encode(image.Width(), image.Height(), RowsOf(image), nullptr, &bytes, failure)) {
+        Log::Error(std::string("PngCodec: cannot encode an image: ") + failure.message);
         bytes.clear();
     }
-    SDL_FreeSurface(surface);
     return bytes;
 }
 

@@ -120,45 +120,8 @@ std::shared_ptr<const Image> Render(RsvgHandle* handle, int width, int height, c
 }  // namespace
 
 std::shared_ptr<const Image> SvgRasterizer::Rasterize(const std::string& path, int width, int height) {
-    const Key key{path, width, height};
-    if (const auto cached = cache_.find(key); cached != cache_.end()) {
-        ++hits_;
-        uses_.splice(uses_.begin(), uses_, cached->second.use);
-        return cached->second.image;
-    }
-    ++misses_;
     const HandlePtr handle = OpenFile(path);
-    if (!handle) return nullptr;
-    auto image = Render(handle.get(), width, height, "'" + path + "'");
-    if (image) Keep(key, image);
-    return image;
-}
-
-void SvgRasterizer::Keep(const Key& key, std::shared_ptr<const Image> image) {
-    bytes_ += image->Bytes().size();
-    uses_.push_front(key);
-    cache_.emplace(key, Entry{std::move(image), uses_.begin()});
-    Trim();
-}
-
-void SvgRasterizer::Trim() {
-    while (bytes_ > budget_ && !uses_.empty()) {
-        const auto oldest = cache_.find(uses_.back());
-        bytes_ -= oldest->second.image->Bytes().size();
-        cache_.erase(oldest);
-        uses_.pop_back();
-    }
-}
-
-void SvgRasterizer::Clear() {
-    cache_.clear();
-    uses_.clear();
-    bytes_ = 0;
-}
-
-void SvgRasterizer::SetBudget(std::size_t bytes) {
-    budget_ = bytes;
-    Trim();
+    return handle ? Render(handle.get(), width, height, "'" + path + "'") : nullptr;
 }
 
 std::shared_ptr<const Image> SvgRasterizer::RasterizeSource(std::string_view svg, int width, int height) {

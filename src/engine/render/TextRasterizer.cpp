@@ -8,9 +8,7 @@
 namespace engine {
 
 TextRasterizer::TextRasterizer(FontLibrary& fonts, std::string_view family, FontStyle style, int pixelSize)
-    : primary_(fonts.Get(family, style, pixelSize)) {
-    if (primary_) fallbacks_ = fonts.Fallbacks(style, pixelSize);
-}
+    : fonts_(fonts), style_(style), pixelSize_(pixelSize), primary_(fonts.Get(family, style, pixelSize)) {}
 
 int TextRasterizer::Advance(char32_t codepoint) const {
     const Font* font = FontFor(codepoint);
@@ -76,6 +74,13 @@ int TextRasterizer::Baseline(const std::vector<Run>& runs) {
 const Font* TextRasterizer::FontFor(char32_t codepoint) const {
     if (!primary_ || primary_->Provides(codepoint)) return primary_;
     for (const Font* fallback : fallbacks_) {
+        if (fallback->Provides(codepoint)) return fallback;
+    }
+    const std::vector<std::string>& families = fonts_.FallbackFamilies();
+    while (familiesTried_ < families.size()) {
+        const Font* fallback = fonts_.Get(families[familiesTried_++], style_, pixelSize_);
+        if (!fallback) continue;
+        fallbacks_.push_back(fallback);
         if (fallback->Provides(codepoint)) return fallback;
     }
     return primary_;  // draws the missing-glyph box

@@ -11,6 +11,8 @@ namespace engine {
 
 // Measures, wraps and draws text in one family, style and size. A character the family lacks is
 // drawn with the first fallback font that has it (Hebrew and Arabic letters in Comic Neue, say).
+// Fallback fonts are opened only when a character needs one: most texts never do, and the fallbacks
+// together are larger than the fonts the game shows.
 // When the chosen font cannot be opened everything measures 0 and nothing is drawn.
 // The font library must outlive the rasterizer.
 class TextRasterizer {
@@ -45,8 +47,13 @@ class TextRasterizer {
     int WordWidth(std::u32string_view logicalWord) const;
     void WrapParagraph(std::u32string_view paragraph, int maxWidth, std::vector<std::string>& lines) const;
 
+    FontLibrary& fonts_;
+    FontStyle style_;
+    int pixelSize_;
     const Font* primary_;
-    std::vector<const Font*> fallbacks_;
+    // The fallbacks opened so far: always the first of the library's fallback families, in order.
+    mutable std::vector<const Font*> fallbacks_;
+    mutable std::size_t familiesTried_ = 0;
 };
 
 }  // namespace engine

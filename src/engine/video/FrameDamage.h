@@ -3,19 +3,20 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Image.h"
 #include "engine/ui/DrawList.h"
 #include "engine/video/PixelBox.h"
 
 namespace engine {
 
+class PictureTexture;
+
 // How one draw item shows on screen this frame, as the renderer resolved it.
 struct ItemLook {
     // Every pixel the item may touch, clip included; empty when it draws nothing.
     PixelBox bounds;
-    // The picture it is drawn from (the raster chosen for vector art, a texture's current frame), kept
+    // The texture it is drawn from (the raster chosen for vector art, a texture's current frame), kept
     // so that its address cannot come back for another picture while it is compared against.
-    std::shared_ptr<const Image> picture;
+    std::shared_ptr<const PictureTexture> picture;
     // Drawn upright and stretched: such a picture cut at an area's edge would sample its pixels a
     // little differently from the whole one, so an area that reaches it grows to take it whole.
     bool stretched = false;

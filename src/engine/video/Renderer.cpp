@@ -67,8 +67,8 @@ Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       software_(IsSoftware(target)),
       textures_(target),
-      vectorArt_(svg_),
-      textLines_(ui::UiFonts::library()) {}
+      vectorArt_(svg_, target),
+      textLines_(ui::UiFonts::library(), target) {}
 
 void Renderer::Draw(const ui::DrawList& list) {
     const std::vector<ItemLook> looks = Prepare(list);
@@ -108,7 +108,6 @@ void Renderer::EndFrame() {
     if (forgetUnshown_) {
         vectorArt_.ForgetUndrawn();
         textLines_.ForgetUndrawn();
-        svg_.Clear();
         forgetUnshown_ = false;
     }
     vectorArt_.EndFrame();
@@ -135,12 +134,7 @@ ItemLook Renderer::Look(const ui::DrawItem& item) {
         case ui::DrawItem::Kind::Texture:
             look.picture = Picture(item);
             if (!look.picture) return look;
-            // On the software renderer the tinted copy is made now, so that it is kept while shown.
-            if (software_ && ToRgba8(item.color) != kNoTint) {
-                textures_.Touch(tinted_.Get(look.picture, ToRgba8(item.color)).get());
-            } else {
-                textures_.Touch(look.picture.get());
-            }
+            KeepTinted(look.picture, item.color);
             {
                 const Part part = Filled(item, SourceRegion(item));
                 box = QuadBox(item.transform, part.local);
@@ -150,12 +144,10 @@ ItemLook Renderer::Look(const ui::DrawItem& item) {
         case ui::DrawItem::Kind::Text:
             for (const ui::TextLine& line : item.text.lines) {
                 if (const auto placed = PlaceTextLine(item, line)) {
-                    textures_.Touch(software_ && ToRgba8(item.color) != kNoTint
-                                        ? tinted_.Get(placed->image, ToRgba8(item.color)).get()
-                                        : placed->image.get());
+                    KeepTinted(placed->texture, item.color);
                     box = box.Union(QuadBox(item.transform, placed->local));
                     look.stretched =
-                        look.stretched || Stretched(*placed->image, {}, item.transform, placed->local);
+                        look.stretched || Stretched(*placed->texture, {}, item.transform, placed->local);
                 }
             }
             break;
@@ -199,22 +191,26 @@ PixelBox Renderer::QuadBox(const Affine2D& transform, const Rect& local) const {
 }
 
 // The picture a sprite or texture item is drawn from; vector art is rasterized at the quad's size.
-std::shared_ptr<const Image> Renderer::Picture(const ui::DrawItem& item) {
+std::shared_ptr<const PictureTexture> Renderer::Picture(const ui::DrawItem& item) {
     if (item.kind == ui::DrawItem::Kind::Texture) {
         if (!item.texture) return nullptr;
         if (!item.texture->image) ReportMissing("texture '" + item.texture->name + "' has no pixels");
-        return item.texture->image;
+        return textures_.Get(item.texture->image);
     }
     if (!item.sprite) return nullptr;
     const Sprite& sprite = *item.sprite;
     if (!sprite.isVector()) {
         if (!sprite.image) ReportMissing("sprite '" + sprite.name + "' has no picture");
-        return sprite.image;
+        return textures_.Get(sprite.image);
     }
     // The whole quad's size, not the filled part's, so that a fill in progress reuses one raster.
     const ScreenQuad whole = ScreenQuad::Place(item.transform, item.rect, screenHeight_);
     if (whole.Empty()) return nullptr;
     return vectorArt_.Get(sprite, whole.width, whole.height);
+}
+
+void Renderer::KeepTinted(const std::shared_ptr<const PictureTexture>& picture, Color color) {
+    if (software_ && ToRgba8(color) != kNoTint) tinted_.Get(picture, ToRgba8(color));
 }
 
 void Renderer::DrawOne(const ui::DrawItem& item, const ItemLook& look) {
@@ -223,10 +219,8 @@ void Renderer::DrawOne(const ui::DrawItem& item, const ItemLook& look) {
             DrawSolid(item);
             break;
         case ui::DrawItem::Kind::Sprite:
-            DrawSprite(item, look);
-            break;
         case ui::DrawItem::Kind::Texture:
-            DrawTexture(item);
+            DrawPictureItem(item, look);
             break;
         case ui::DrawItem::Kind::Text:
             for (const ui::TextLine& line : item.text.lines) DrawTextLine(item, line);
@@ -260,16 +254,10 @@ void Renderer::DrawSolid(const ui::DrawItem& item) {
     SDL_RenderGeometry(target_, nullptr, corners, 4, triangles, 6);
 }
 
-void Renderer::DrawSprite(const ui::DrawItem& item, const ItemLook& look) {
+void Renderer::DrawPictureItem(const ui::DrawItem& item, const ItemLook& look) {
     if (!look.picture) return;
     const Part part = Filled(item, SourceRegion(item));
     DrawPicture(look.picture, part.region, part.local, item.transform, item.color);
-}
-
-void Renderer::DrawTexture(const ui::DrawItem& item) {
-    if (!item.texture || !item.texture->image) return;
-    const Part part = Filled(item, SourceRegion(item));
-    DrawPicture(item.texture->image, part.region, part.local, item.transform, item.color);
 }
 
 // The part of the picture an item shows: the uv rectangle of a texture or a bitmap sprite (a patch
@@ -284,14 +272,14 @@ Renderer::Region Renderer::SourceRegion(const ui::DrawItem& item) {
             Mathf::Clamp01(1 - uv.y)};
 }
 
-Renderer::SourceRect Renderer::Source(const Image& picture, Region region) {
+Renderer::SourceRect Renderer::Source(const PictureTexture& picture, Region region) {
     const int left = static_cast<int>(std::lround(region.left * picture.Width()));
     const int top = static_cast<int>(std::lround(region.top * picture.Height()));
     return {left, top, static_cast<int>(std::lround(region.right * picture.Width())) - left,
             static_cast<int>(std::lround(region.bottom * picture.Height())) - top};
 }
 
-bool Renderer::Stretched(const Image& picture, Region region, const Affine2D& transform,
+bool Renderer::Stretched(const PictureTexture& picture, Region region, const Affine2D& transform,
                          const Rect& local) const {
     const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight_);
     const SourceRect source = Source(picture, region);
@@ -307,17 +295,17 @@ std::optional<Renderer::PlacedLine> Renderer::PlaceTextLine(const ui::DrawItem& 
     if (!std::isfinite(scale)) return std::nullopt;
     const int pixelSize = static_cast<int>(std::lround(std::min(block.fontSize * scale, kLargestTextPixels)));
     if (pixelSize <= 0) return std::nullopt;
-    auto image = textLines_.Get({line.text, block.fontFamily, block.style, pixelSize});
-    if (!image) return std::nullopt;
+    auto texture = textLines_.Get({line.text, block.fontFamily, block.style, pixelSize});
+    if (!texture) return std::nullopt;
     const float pixelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(block.fontSize);
-    const float width = static_cast<float>(image->Width()) / pixelsPerUnit;
-    const float height = static_cast<float>(image->Height()) / pixelsPerUnit;
-    return PlacedLine{std::move(image), {line.topLeft.x, line.topLeft.y - height, width, height}};
+    const float width = static_cast<float>(texture->Width()) / pixelsPerUnit;
+    const float height = static_cast<float>(texture->Height()) / pixelsPerUnit;
+    return PlacedLine{std::move(texture), {line.topLeft.x, line.topLeft.y - height, width, height}};
 }
 
 void Renderer::DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line) {
     if (auto placed = PlaceTextLine(item, line)) {
-        DrawPicture(std::move(placed->image), {}, placed->local, item.transform, item.color);
+        DrawPicture(placed->texture, {}, placed->local, item.transform, item.color);
     }
 }
 
@@ -336,8 +324,8 @@ Renderer::Part Renderer::Filled(const ui::DrawItem& item, Region region) {
     return part;
 }
 
-void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, const Rect& local,
-                           const Affine2D& transform, Color color) {
+void Renderer::DrawPicture(const std::shared_ptr<const PictureTexture>& picture, Region region,
+                           const Rect& local, const Affine2D& transform, Color color) {
     const ScreenQuad quad = ScreenQuad::Place(transform, local, screenHeight_);
     if (quad.Empty()) return;
     const SourceRect part = Source(*picture, region);
@@ -346,22 +334,25 @@ void Renderer::DrawPicture(std::shared_ptr<const Image> picture, Region region, 
     if (source.w <= 0 || source.h <= 0) return;
     if (quad.angle == 0 && !CropToArea(source, target, quad, area_)) return;
     Rgba8 tint = ToRgba8(color);
+    const PictureTexture* drawn = picture.get();
     if (software_ && tint != kNoTint) {
-        picture = tinted_.Get(picture, tint);
-        tint = kNoTint;
+        // Without its tinted copy the picture is modulated as on a GPU: slower, the same to the eye.
+        if (const auto tinted = tinted_.Get(picture, tint)) {
+            drawn = tinted.get();
+            tint = kNoTint;
+        }
     }
-    const TextureCache::Uploaded uploaded = textures_.Get(picture);
-    if (!uploaded.texture) return;
-    SDL_SetTextureColorMod(uploaded.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(uploaded.texture, tint.a);
+    SDL_Texture* texture = drawn->texture();
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     // Copying is much cheaper than blending. Turned and mirrored pictures go through SDL's rotation,
     // which needs blending for the corners it adds.
     const bool copy =
-        uploaded.opaque && tint.a == 255 && quad.angle == 0 && !quad.flipHorizontal && !quad.flipVertical;
-    SDL_SetTextureBlendMode(uploaded.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawn->opaque() && tint.a == 255 && quad.angle == 0 && !quad.flipHorizontal && !quad.flipVertical;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip =
         (quad.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipVertical ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(target_, uploaded.texture, &source, &target, quad.angle, nullptr,
+    SDL_RenderCopyEx(target_, texture, &source, &target, quad.angle, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
 }
 

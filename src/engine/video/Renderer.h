@@ -9,10 +9,11 @@
 #include "engine/core/Math.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/video/FrameDamage.h"
+#include "engine/video/PictureTexture.h"
 #include "engine/video/PixelBox.h"
 #include "engine/video/TextLineCache.h"
 #include "engine/video/TextureCache.h"
-#include "engine/video/TintedImageCache.h"
+#include "engine/video/TintedTextureCache.h"
 #include "engine/video/VectorArtCache.h"
 
 struct SDL_Renderer;
@@ -27,7 +28,8 @@ namespace engine {
 
 // Draws the UI's draw list with an SDL renderer: vector art rasterized at the size it is shown at,
 // bitmaps and text as they are, each turned, mirrored, tinted, faded, filled and clipped as the item
-// says. The SDL renderer must outlive this.
+// says. Every picture is kept once, as a texture. The SDL renderer must outlive this and every
+// texture it handed out (in the looks of Prepare).
 class Renderer {
   public:
     // The sky behind everything.
@@ -54,7 +56,6 @@ class Renderer {
     PixelBox screen() const { return {0, 0, screenWidth_, screenHeight_}; }
     void SetClearColor(Color color) { clearColor_ = color; }
 
-    const SvgRasterizer& svg() const { return svg_; }
     const VectorArtCache& vectorArt() const { return vectorArt_; }
     const TextLineCache& textLines() const { return textLines_; }
     const TextureCache& textures() const { return textures_; }
@@ -74,7 +75,7 @@ class Renderer {
     };
     // A rendered line of text and the local rectangle it covers.
     struct PlacedLine {
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const PictureTexture> texture;
         Rect local;
     };
 
@@ -82,19 +83,21 @@ class Renderer {
     ItemLook Look(const ui::DrawItem& item);
     PixelBox ClipBox(const ui::DrawItem& item) const;
     PixelBox QuadBox(const Affine2D& transform, const Rect& local) const;
-    std::shared_ptr<const Image> Picture(const ui::DrawItem& item);
+    std::shared_ptr<const PictureTexture> Picture(const ui::DrawItem& item);
+    // Keeps the tinted copy a software renderer draws, as if it had been drawn this frame.
+    void KeepTinted(const std::shared_ptr<const PictureTexture>& picture, Color color);
     void DrawOne(const ui::DrawItem& item, const ItemLook& look);
     void DrawSolid(const ui::DrawItem& item);
-    void DrawSprite(const ui::DrawItem& item, const ItemLook& look);
-    void DrawTexture(const ui::DrawItem& item);
+    void DrawPictureItem(const ui::DrawItem& item, const ItemLook& look);
     std::optional<PlacedLine> PlaceTextLine(const ui::DrawItem& item, const ui::TextLine& line);
     void DrawTextLine(const ui::DrawItem& item, const ui::TextLine& line);
-    void DrawPicture(std::shared_ptr<const Image> picture, Region region, const Rect& local,
+    void DrawPicture(const std::shared_ptr<const PictureTexture>& picture, Region region, const Rect& local,
                      const Affine2D& transform, Color color);
     static Part Filled(const ui::DrawItem& item, Region region);
     static Region SourceRegion(const ui::DrawItem& item);
-    static SourceRect Source(const Image& picture, Region region);
-    bool Stretched(const Image& picture, Region region, const Affine2D& transform, const Rect& local) const;
+    static SourceRect Source(const PictureTexture& picture, Region region);
+    bool Stretched(const PictureTexture& picture, Region region, const Affine2D& transform,
+                   const Rect& local) const;
     bool SetClip(const ui::DrawItem& item, const PixelBox& area);
     void ReportMissing(const std::string& what);
 
@@ -108,7 +111,7 @@ class Renderer {
     // The area being redrawn: pictures are cropped to it.
     PixelBox area_;
     TextureCache textures_;
-    TintedImageCache tinted_;
+    TintedTextureCache tinted_;
     SvgRasterizer svg_;
     VectorArtCache vectorArt_;
     TextLineCache textLines_;

@@ -12,19 +12,19 @@ constexpr Rgba8 kWhite{255, 255, 255, 255};
 
 }  // namespace
 
-std::shared_ptr<const Image> TextLineCache::Get(const Key& key) {
+std::shared_ptr<const PictureTexture> TextLineCache::Get(const Key& key) {
     if (key.text.empty() || key.pixelSize <= 0) return nullptr;
     if (auto found = lines_.find(key); found != lines_.end()) {
         found->second.lastUsed = frame_;
-        return found->second.image;
+        return found->second.texture;
     }
     const TextRasterizer& rasterizer = RasterizerFor(key);
     if (!rasterizer.HasFont()) return nullptr;
     ++renders_;
-    Image rendered = rasterizer.RenderLine(key.text, kWhite);
-    auto image = rendered.Empty() ? nullptr : std::make_shared<const Image>(std::move(rendered));
-    lines_.emplace(key, Line{image, frame_});
-    return image;
+    const Image rendered = rasterizer.RenderLine(key.text, kWhite);
+    auto texture = rendered.Empty() ? nullptr : PictureTexture::Upload(renderer_, rendered);
+    lines_.emplace(key, Line{texture, frame_});
+    return texture;
 }
 
 void TextLineCache::EndFrame() {

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "engine/render/FontLibrary.h"
-#include "engine/render/Image.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/video/PictureTexture.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
-// Rendered lines of text, kept while they are drawn. Glyphs are white so that one image serves every
-// colour (and every frame of a colour tween): the colour is applied when drawing.
+// Rendered lines of text, kept as textures while they are drawn. Glyphs are white so that one texture
+// serves every colour (and every frame of a colour tween): the colour is applied when drawing.
 class TextLineCache {
   public:
     struct Key {
@@ -24,10 +26,11 @@ class TextLineCache {
         auto operator<=>(const Key&) const = default;
     };
 
-    explicit TextLineCache(FontLibrary& fonts) : fonts_(fonts) {}
+    TextLineCache(FontLibrary& fonts, SDL_Renderer* renderer) : fonts_(fonts), renderer_(renderer) {}
 
-    // Null for empty text and for a font that cannot be opened (which the font library reports once).
-    std::shared_ptr<const Image> Get(const Key& key);
+    // Null for empty text, for a font that cannot be opened (which the font library reports once) and
+    // for a line that cannot be uploaded (reported once while it is drawn).
+    std::shared_ptr<const PictureTexture> Get(const Key& key);
     // Forgets lines that have not been drawn for a while.
     void EndFrame();
     // Forgets, now, every line this frame did not draw.
@@ -44,13 +47,14 @@ class TextLineCache {
         auto operator<=>(const Face&) const = default;
     };
     struct Line {
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const PictureTexture> texture;
         long lastUsed;
     };
 
     const TextRasterizer& RasterizerFor(const Key& key);
 
     FontLibrary& fonts_;
+    SDL_Renderer* renderer_;
     std::map<Face, std::unique_ptr<TextRasterizer>> rasterizers_;
     std::map<Key, Line> lines_;
     long frame_ = 0;

@@ -24,7 +24,7 @@ bool Near(int drawn, int rastered) {
 
 }  // namespace
 
-std::shared_ptr<const Image> VectorArtCache::Get(const Sprite& sprite, int width, int height) {
+std::shared_ptr<const PictureTexture> VectorArtCache::Get(const Sprite& sprite, int width, int height) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     Art& art = art_[{sprite.svgPath, sprite.svgPath.empty() ? sprite.svgSource : std::string()}];
@@ -33,18 +33,18 @@ std::shared_ptr<const Image> VectorArtCache::Get(const Sprite& sprite, int width
     Raster* raster = Closest(art, width, height);
     const bool exact = raster && raster->width == width && raster->height == height;
     if (!exact && (!raster || Settled(art, width, height))) {
-        auto image = Rasterize(sprite, width, height);
-        if (!image) {
+        auto texture = Rasterize(sprite, width, height);
+        if (!texture) {
             art.failed = true;
             art.rasters.clear();
             return nullptr;
         }
-        art.rasters.push_back({width, height, std::move(image), frame_});
+        art.rasters.push_back({width, height, std::move(texture), frame_});
         art.pendingDraws = 0;
         raster = &art.rasters.back();
     }
     raster->lastUsed = frame_;
-    return raster->image;
+    return raster->texture;
 }
 
 void VectorArtCache::EndFrame() {
@@ -88,10 +88,17 @@ bool VectorArtCache::Settled(Art& art, int width, int height) {
     return art.pendingDraws >= kSettleDraws;
 }
 
-std::shared_ptr<const Image> VectorArtCache::Rasterize(const Sprite& sprite, int width, int height) {
+std::size_t VectorArtCache::size() const {
+    std::size_t textures = 0;
+    for (const auto& [key, art] : art_) textures += art.rasters.size();
+    return textures;
+}
+
+std::shared_ptr<const PictureTexture> VectorArtCache::Rasterize(const Sprite& sprite, int width, int height) {
     ++rasterizations_;
-    if (!sprite.svgPath.empty()) return rasterizer_.Rasterize(sprite.svgPath, width, height);
-    return rasterizer_.RasterizeSource(sprite.svgSource, width, height);
+    const auto raster = sprite.svgPath.empty() ? rasterizer_.RasterizeSource(sprite.svgSource, width, height)
+                                               : rasterizer_.Rasterize(sprite.svgPath, width, height);
+    return raster ? PictureTexture::Upload(renderer_, *raster) : nullptr;
 }
 
 }  // namespace engine

@@ -6,35 +6,40 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgRasterizer.h"
+#include "engine/video/PictureTexture.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
-// Vector sprites rasterized at the size they are drawn at. A raster within a small tolerance of the
-// drawn size is reused (scaled by the GPU), so a tweened scale does not rasterize every frame; once a
-// size holds steady for a few frames it gets an exact raster of its own. Art that cannot be
-// rasterized is tried once: the rasterizer's one error stands for every later frame.
+// Vector sprites rasterized at the size they are drawn at and kept as textures only: each raster goes
+// once it is uploaded. A texture within a small tolerance of the drawn size is reused (scaled when
+// drawn), so a tweened scale does not rasterize every frame; once a size holds steady for a few frames
+// it gets an exact texture of its own. Art that cannot be rasterized or uploaded is tried once: the
+// one error stands for every later frame.
 class VectorArtCache {
   public:
-    explicit VectorArtCache(SvgRasterizer& rasterizer) : rasterizer_(rasterizer) {}
+    VectorArtCache(SvgRasterizer& rasterizer, SDL_Renderer* renderer)
+        : rasterizer_(rasterizer), renderer_(renderer) {}
 
     // The sprite's art at about width x height pixels; null when it cannot be drawn.
-    std::shared_ptr<const Image> Get(const Sprite& sprite, int width, int height);
+    std::shared_ptr<const PictureTexture> Get(const Sprite& sprite, int width, int height);
     // Forgets rasters that have not been drawn for a while.
     void EndFrame();
     // Forgets, now, every raster this frame did not draw.
     void ForgetUndrawn();
 
-    // Rasters asked of the rasterizer (it may serve some from its own cache).
     long rasterizations() const { return rasterizations_; }
+    // Textures held, over all art.
+    std::size_t size() const;
 
   private:
     struct Raster {
         int width;
         int height;
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const PictureTexture> texture;
         long lastUsed;
     };
     struct Art {
@@ -48,9 +53,10 @@ class VectorArtCache {
 
     static Raster* Closest(Art& art, int width, int height);
     bool Settled(Art& art, int width, int height);
-    std::shared_ptr<const Image> Rasterize(const Sprite& sprite, int width, int height);
+    std::shared_ptr<const PictureTexture> Rasterize(const Sprite& sprite, int width, int height);
 
     SvgRasterizer& rasterizer_;
+    SDL_Renderer* renderer_;
     // By file path, or by the SVG text for art made in memory.
     std::map<std::pair<std::string, std::string>, Art> art_;
     long frame_ = 0;

@@ -142,7 +142,9 @@ WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* target, bool soft
 }
 
 WindowBackend::~WindowBackend() {
-    renderer_.reset();  // its textures belong to the SDL renderer
+    // Their textures belong to the SDL renderer.
+    damage_ = {};
+    renderer_.reset();
     SDL_DestroyRenderer(target_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -62,56 +62,6 @@ TEST(SvgRasterizerTest, TranslucentColoursComeOutUnpremultiplied) {
     }
 }
 
-TEST(SvgRasterizerTest, SecondLoadAtTheSameSizeIsACacheHit) {
-    SvgRasterizer rasterizer;
-    const std::string path = FixturePath("cartoon.svg");
-    const auto first = rasterizer.Rasterize(path, 96, 96);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(rasterizer.CacheMisses(), 1);
-    EXPECT_EQ(rasterizer.CacheHits(), 0);
-
-    EXPECT_EQ(rasterizer.Rasterize(path, 96, 96), first);
-    EXPECT_EQ(rasterizer.CacheHits(), 1);
-
-    const auto other = rasterizer.Rasterize(path, 96, 48);
-    ASSERT_NE(other, nullptr);
-    EXPECT_NE(other, first);
-    EXPECT_EQ(rasterizer.CacheMisses(), 2);
-
-    rasterizer.Clear();
-    const auto again = rasterizer.Rasterize(path, 96, 96);
-    EXPECT_NE(again, first);
-    EXPECT_EQ(again->Bytes(), first->Bytes());
-    EXPECT_EQ(rasterizer.CacheMisses(), 3);
-    EXPECT_EQ(rasterizer.CacheHits(), 1);
-}
-
-TEST(SvgRasterizerTest, TheCacheKeepsItsBudgetForgettingTheLeastRecentlyUsed) {
-    SvgRasterizer rasterizer;
-    const std::string path = FixturePath("cartoon.svg");
-    auto bytes = [](int width) { return static_cast<std::size_t>(width) * 10 * 4; };
-    // Room for three of the 10 to 13 pixel wide pictures, not for a fourth.
-    rasterizer.SetBudget(bytes(10) + bytes(12) + bytes(13));
-    const auto oldest = rasterizer.Rasterize(path, 10, 10);
-    rasterizer.Rasterize(path, 11, 10);
-    rasterizer.Rasterize(path, 12, 10);
-    EXPECT_EQ(rasterizer.Rasterize(path, 10, 10), oldest) << "used again: the 11 wide one is now the oldest";
-    rasterizer.Rasterize(path, 13, 10);
-    EXPECT_EQ(rasterizer.cachedPictures(), 3u);
-    EXPECT_EQ(rasterizer.cachedBytes(), bytes(10) + bytes(12) + bytes(13));
-    const long misses = rasterizer.CacheMisses();
-    for (int width : {10, 12, 13}) rasterizer.Rasterize(path, width, 10);
-    EXPECT_EQ(rasterizer.CacheMisses(), misses) << "the three most recent are kept";
-    rasterizer.Rasterize(path, 11, 10);
-    EXPECT_EQ(rasterizer.CacheMisses(), misses + 1) << "the least recently used was forgotten";
-
-    rasterizer.SetBudget(0);
-    EXPECT_EQ(rasterizer.cachedPictures(), 0u);
-    EXPECT_EQ(rasterizer.cachedBytes(), 0u);
-    EXPECT_NE(rasterizer.Rasterize(path, 20, 20), nullptr) << "too big to keep, still drawn";
-    EXPECT_EQ(rasterizer.cachedPictures(), 0u);
-}
-
 TEST(SvgRasterizerTest, BadFilesLogOneErrorAndGiveNull) {
     for (const std::string& path : {FixturePath("malformed.svg"), FixturePath("missing.svg")}) {
         SCOPED_TRACE(path);
@@ -120,10 +70,9 @@ TEST(SvgRasterizerTest, BadFilesLogOneErrorAndGiveNull) {
         EXPECT_EQ(rasterizer.Rasterize(path, 32, 32), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Error, path));
-        // A failure is not cached: asking again fails again, with its own error.
+        // Asking again fails again, with its own error.
         EXPECT_EQ(rasterizer.Rasterize(path, 32, 32), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-        EXPECT_EQ(rasterizer.CacheHits(), 0);
     }
 }
 

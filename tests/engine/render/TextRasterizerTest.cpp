@@ -203,10 +203,12 @@ TEST(TextRasterizerFontErrorTest, MissingFallbackLeavesTheChosenFontWorking) {
                                 {"Lost Hebrew"}));
     LogCapture log;
     const TextRasterizer text(fonts, "Comic Neue", FontStyle::Regular, 20);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(text.HasFont());
     EXPECT_GT(text.MeasureWidth("Farm"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "no fallback is opened for text the chosen font has";
     EXPECT_FALSE(text.RenderLine("Farm \u05E9", kBarnRed).Empty());
+    EXPECT_FALSE(text.RenderLine("\u05E9\u05DC", kBarnRed).Empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the missing fallback, once";
 }
 
 }  // namespace

@@ -99,14 +99,15 @@ TEST(FrameDamageTest, AChangedItemDamagesWhereItWasAndWhereItIs) {
 }
 
 TEST(FrameDamageTest, ATexturesNewFrameIsAChangeThoughTheItemIsTheSame) {
+    const SoftwareScreen screen(4, 4);
     ui::DrawItem item = Solid({10, 10, 10, 10});
     item.kind = ui::DrawItem::Kind::Texture;
     FrameDamage damage;
     ItemLook look = LookOf(item);
-    look.picture = FilledImage(2, 2, kRedPixel);
+    look.picture = PictureTexture::Upload(screen.renderer, *FilledImage(2, 2, kRedPixel));
     damage.Compare(ui::DrawList{{item}}, {look}, kWidth, kHeight);
     EXPECT_THAT(damage.Compare(ui::DrawList{{item}}, {look}, kWidth, kHeight), IsEmpty());
-    look.picture = FilledImage(2, 2, kBluePixel);
+    look.picture = PictureTexture::Upload(screen.renderer, *FilledImage(2, 2, kBluePixel));
     EXPECT_THAT(damage.Compare(ui::DrawList{{item}}, {look}, kWidth, kHeight),
                 ElementsAre(PixelBox{10, 280, 20, 290}));
 }

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -310,7 +311,7 @@ TEST_F(RendererTest, VectorArtIsRasterizedAtItsDrawnSizeAndReused) {
     EXPECT_EQ(ScreenPixel(frame, 49, 29), kBluePixel);
     EXPECT_EQ(ScreenPixel(frame, 50, 20), kSkyPixel);
     const Renderer& renderer = screen_->renderer();
-    EXPECT_EQ(renderer.svg().CacheMisses(), 1);
+    EXPECT_EQ(renderer.vectorArt().rasterizations(), 1);
 
     for (int frameIndex = 0; frameIndex < 3; ++frameIndex) Draw(item);
     EXPECT_EQ(renderer.vectorArt().rasterizations(), 1) << "same size";
@@ -322,7 +323,6 @@ TEST_F(RendererTest, VectorArtIsRasterizedAtItsDrawnSizeAndReused) {
     item.rect = {0, 0, 80, 40};
     Draw(item);
     EXPECT_EQ(renderer.vectorArt().rasterizations(), 2) << "twice the size";
-    EXPECT_EQ(renderer.svg().CacheMisses(), 2);
 
     item.transform = Affine2D::TRS({0, 0}, 0, {0.5f, 0.5f});  // a scale counts like a size
     Draw(item);
@@ -333,25 +333,104 @@ TEST_F(RendererTest, PicturesNoLongerShownLetGoOfTheirMemory) {
     const ui::DrawItem art = SpriteItem(VectorSprite(FixturePath("halves.svg")), {10, 10, 40, 20});
     const Renderer& renderer = screen_->renderer();
     Draw(art);
-    EXPECT_EQ(renderer.textures().size(), 1u);
-    EXPECT_EQ(renderer.svg().cachedPictures(), 1u);
-    // Still in the rasterizer's cache, but not shown for longer than a texture is kept.
+    EXPECT_EQ(renderer.vectorArt().size(), 1u);
+    EXPECT_EQ(renderer.textures().size(), 0u) << "vector art keeps its own textures";
+    // Not shown for longer than a texture is kept.
     for (long frame = 0; frame <= TextureCache::kKeepFrames; ++frame) Draw(ui::DrawList{});
-    EXPECT_EQ(renderer.textures().size(), 0u);
-    EXPECT_EQ(renderer.svg().cachedPictures(), 1u);
+    EXPECT_EQ(renderer.vectorArt().size(), 0u);
 
     // A scene goes: what the next frame does not show is forgotten after it, what it shows is kept.
     const ui::DrawItem other = SpriteItem(VectorSprite(FixturePath("cartoon.svg")), {10, 10, 30, 30});
     Draw(ui::DrawList{{art, other}});
+    EXPECT_EQ(renderer.vectorArt().size(), 2u);
     screen_->ForgetUnshownPictures();
     Draw(other);
-    EXPECT_EQ(renderer.svg().cachedPictures(), 0u);
-    EXPECT_EQ(renderer.textures().size(), 1u);
+    EXPECT_EQ(renderer.vectorArt().size(), 1u);
     const long rasterizations = renderer.vectorArt().rasterizations();
     Draw(other);
     EXPECT_EQ(renderer.vectorArt().rasterizations(), rasterizations) << "the shown raster was kept";
     Draw(art);
     EXPECT_EQ(renderer.vectorArt().rasterizations(), rasterizations + 1) << "the other was forgotten";
+}
+
+TEST_F(RendererTest, ArtDrawnReleasedAndDrawnAgainLooksTheSame) {
+    const ui::DrawItem art = SpriteItem(VectorSprite(FixturePath("halves.svg")), {10, 10, 40, 20});
+    const ui::DrawItem bitmap = SpriteItem(BitmapSprite(HalvesImage(8, 8)), {55, 10, 20, 20});
+    const Image first = Draw(ui::DrawList{{art, bitmap}});
+    for (long frame = 0; frame <= TextureCache::kKeepFrames; ++frame) Draw(ui::DrawList{});
+    ASSERT_EQ(screen_->renderer().vectorArt().size(), 0u);
+    ASSERT_EQ(screen_->renderer().textures().size(), 0u);
+    EXPECT_EQ(Draw(ui::DrawList{{art, bitmap}}).Bytes(), first.Bytes());
+    EXPECT_EQ(screen_->renderer().vectorArt().rasterizations(), 2);
+    EXPECT_EQ(screen_->renderer().textures().uploads(), 2);
+}
+
+// The software renderer tints from copies of the textures, made after the art's raster went.
+TEST_F(RendererTest, TintedAndFadingArtIsRightFromItsTextureAlone) {
+    ui::DrawItem art = SpriteItem(VectorSprite(FixturePath("halves.svg")), {10, 10, 40, 20});
+    Draw(art);
+    art.color = {0.5f, 1, 1, 1};
+    Image frame = Draw(art);
+    ExpectNear(ScreenPixel(frame, 15, 15), {128, 0, 0, 255});
+    ExpectNear(ScreenPixel(frame, 45, 15), kBluePixel);
+    auto mix = [](Rgba8 over, double alpha) {
+        auto channel = [alpha](int a, int b) {
+            return static_cast<std::uint8_t>(a * alpha + b * (1 - alpha) + 0.5);
+        };
+        return Rgba8{channel(over.r, kSkyPixel.r), channel(over.g, kSkyPixel.g), channel(over.b, kSkyPixel.b),
+                     255};
+    };
+    for (float alpha : {0.9f, 0.6f, 0.3f}) {
+        SCOPED_TRACE(alpha);
+        art.color = {1, 1, 1, alpha};
+        frame = Draw(art);
+        ExpectNear(ScreenPixel(frame, 15, 15), mix(kRedPixel, alpha));
+        ExpectNear(ScreenPixel(frame, 45, 15), mix(kBluePixel, alpha));
+    }
+    EXPECT_EQ(screen_->renderer().vectorArt().rasterizations(), 1);
+}
+
+// SDL's allocator, failing every allocation of at least `limit` bytes while this lives.
+class FailingSdlAllocations {
+  public:
+    explicit FailingSdlAllocations(std::size_t limit) {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        limit_ = limit;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+    }
+    ~FailingSdlAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+
+  private:
+    static void* Malloc(size_t size) { return size >= limit_ ? nullptr : malloc_(size); }
+    static void* Calloc(size_t count, size_t size) {
+        return count * size >= limit_ ? nullptr : calloc_(count, size);
+    }
+    static void* Realloc(void* memory, size_t size) {
+        return size >= limit_ ? nullptr : realloc_(memory, size);
+    }
+
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::size_t limit_ = 0;
+};
+
+TEST_F(RendererTest, APictureThatCannotBeUploadedIsReportedOnceAndTheRestIsDrawn) {
+    const ui::DrawItem bigArt = SpriteItem(VectorSprite(FixturePath("halves.svg")), {0, 0, 300, 300});
+    const ui::DrawItem bigBitmap =
+        SpriteItem(BitmapSprite(FilledImage(300, 300, kBluePixel)), {40, 30, 20, 20});
+    const ui::DrawItem small = SpriteItem(BitmapSprite(FilledImage(4, 4, kRedPixel)), {10, 10, 10, 10});
+    {
+        const FailingSdlAllocations noRoomForBigTextures(200 * 1024);
+        for (int frame = 0; frame < 5; ++frame) {
+            const Image shown = Draw(ui::DrawList{{bigArt, bigBitmap, small}});
+            EXPECT_EQ(ScreenPixel(shown, 15, 15), kRedPixel);
+            EXPECT_EQ(ScreenPixel(shown, 50, 40), kSkyPixel);
+        }
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot upload a 300x300 picture"));
 }
 
 TEST_F(RendererTest, MissingArtDrawsNothingAndIsReportedOnce) {
@@ -453,6 +532,7 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheScreenAndIsTraced) {
     EXPECT_EQ(saved->Height(), kHeight);
     EXPECT_EQ(ScreenPixel(*saved, 5, 5), kRedPixel);
     EXPECT_EQ(ScreenPixel(*saved, 50, 50), kSkyPixel);
+    EXPECT_EQ(saved->Bytes(), screen_->Frame().Bytes()) << "every band of rows in its place";
     const auto events = trace.Filter("screenshot");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["file"].AsString(), path);

@@ -22,15 +22,16 @@ Sprite ArtInMemory() {
 class VectorArtCacheTest : public ::testing::Test {
   protected:
     // One frame in which the art is drawn at each given size.
-    std::shared_ptr<const Image> Frame(const Sprite& sprite, int width, int height) {
-        auto image = cache_.Get(sprite, width, height);
+    std::shared_ptr<const PictureTexture> Frame(const Sprite& sprite, int width, int height) {
+        auto texture = cache_.Get(sprite, width, height);
         cache_.EndFrame();
-        return image;
+        return texture;
     }
 
     LogCapture log_;
+    SoftwareScreen screen_{8, 8};
     SvgRasterizer rasterizer_;
-    VectorArtCache cache_{rasterizer_};
+    VectorArtCache cache_{rasterizer_, screen_.renderer};
 };
 
 TEST_F(VectorArtCacheTest, ASizeNearARasterReusesItUntilItHoldsSteady) {
@@ -40,7 +41,7 @@ TEST_F(VectorArtCacheTest, ASizeNearARasterReusesItUntilItHoldsSteady) {
     EXPECT_EQ(Frame(sprite, 105, 104), first);
     EXPECT_EQ(cache_.rasterizations(), 1);
 
-    std::shared_ptr<const Image> settled;
+    std::shared_ptr<const PictureTexture> settled;
     for (int frame = 0; frame < 20; ++frame) settled = Frame(sprite, 105, 104);
     ASSERT_NE(settled, nullptr);
     EXPECT_EQ(settled->Width(), 105);
@@ -67,18 +68,19 @@ TEST_F(VectorArtCacheTest, TwoCopiesAtDifferentSizesKeepARasterEach) {
 
 TEST_F(VectorArtCacheTest, ARasterNotDrawnForAWhileIsForgotten) {
     const Sprite sprite = ArtInMemory();
-    const std::weak_ptr<const Image> first = Frame(sprite, 100, 100);
+    const std::weak_ptr<const PictureTexture> first = Frame(sprite, 100, 100);
     for (int frame = 0; frame < 600; ++frame) cache_.EndFrame();
     EXPECT_TRUE(first.expired());
+    EXPECT_EQ(cache_.size(), 0u);
     Frame(sprite, 100, 100);
     EXPECT_EQ(cache_.rasterizations(), 2);
 }
 
 TEST_F(VectorArtCacheTest, HugeSizesAreCappedAndScaledUpWhenDrawn) {
-    const auto image = Frame(ArtInMemory(), 100000, 10);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->Width(), 4096);
-    EXPECT_EQ(image->Height(), 10);
+    const auto texture = Frame(ArtInMemory(), 100000, 10);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 4096);
+    EXPECT_EQ(texture->Height(), 10);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "engine/render/RenderTestFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DrawItem.h"
+#include "engine/video/PictureTexture.h"
 
 namespace engine::testing {
 
@@ -67,6 +70,37 @@ inline std::string HalvesSvg() {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
            R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
            R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+}
+
+// SDL's software renderer over a picture in memory, for what needs textures without a whole backend.
+struct SoftwareScreen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    SoftwareScreen(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareScreen() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+};
+
+// A pixel of a software renderer's texture, read in place.
+inline Rgba8 TexturePixel(const PictureTexture& texture, int x, int y) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.texture(), nullptr, &pixels, &pitch) != 0) {
+        ADD_FAILURE() << "cannot lock the texture: " << SDL_GetError();
+        return {};
+    }
+    std::uint32_t word = 0;
+    std::memcpy(&word, static_cast<const std::uint8_t*>(pixels) + y * pitch + x * 4, 4);
+    SDL_UnlockTexture(texture.texture());
+    return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+            static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 24)};
 }
 
 }  // namespace engine::testing
