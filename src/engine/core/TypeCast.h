@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+// Where a cast lands in objects of one dynamic type: the same for every object of that type, so it
+// is worked out once. The runtime's dynamic_cast walks the class graph and compares type names,
+// which scans over every component of every object each frame would otherwise pay again and again.
+class CastMemo {
+  public:
+    static constexpr std::ptrdiff_t kNoMatch = PTRDIFF_MIN;
+
+    // The offset from an object of `type` to the cast's target in it (kNoMatch when it has none).
+    bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
+        if (slots_.empty()) return false;
+        for (std::size_t i = Home(type);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].type == type) {
+                offset = slots_[i].offset;
+                return true;
+            }
+            if (!slots_[i].type) return false;
+        }
+    }
+
+    void Remember(const std::type_info* type, std::ptrdiff_t offset) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        Place(type, offset);
+        ++count_;
+    }
+
+  private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+
+    std::size_t Home(const std::type_info* type) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+    }
+
+    void Place(const std::type_info* type, std::ptrdiff_t offset) {
+        std::size_t i = Home(type);
+        while (slots_[i].type) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = {type, offset};
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+        for (const Slot& slot : old) {
+            if (slot.type) Place(slot.type, slot.offset);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
+// dynamic_cast<T*>(object), answered from a memo per dynamic type after the first object of it.
+template <class T, class From>
+T* TypeCast(From* object) {
+    if (!object) return nullptr;
+    thread_local CastMemo memo;
+    const std::type_info* type = &typeid(*object);
+    std::ptrdiff_t offset = 0;
+    if (!memo.Find(type, offset)) {
+        T* match = dynamic_cast<T*>(object);
+        offset = match ? reinterpret_cast<std::intptr_t>(match) - reinterpret_cast<std::intptr_t>(object)
+                       : CastMemo::kNoMatch;
+        memo.Remember(type, offset);
+    }
+    if (offset == CastMemo::kNoMatch) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<std::intptr_t>(object) + offset);
+}
+
+}  // namespace engine
