@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
@@ -17,7 +18,7 @@ class CastMemo {
     // The offset from an object of `type` to the cast's target in it (kNoMatch when it has none).
     bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
         if (slots_.empty()) return false;
-        for (std::size_t i = Home(type);; i = (i + 1) & (slots_.size() - 1)) {
+        for (std::size_t i = Home(type, slots_.size());; i = (i + 1) & (slots_.size() - 1)) {
             if (slots_[i].type == type) {
                 offset = slots_[i].offset;
                 return true;
@@ -32,19 +33,20 @@ class CastMemo {
         ++count_;
     }
 
-  private:
+    // Where a type's answer sits in a table of `size` slots (a power of two).
+    static std::size_t Home(const std::type_info* type, std::size_t size) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (size - 1);
+    }
+
     struct Slot {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = 0;
     };
 
-    std::size_t Home(const std::type_info* type) const {
-        const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
-        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
-    }
-
+  private:
     void Place(const std::type_info* type, std::ptrdiff_t offset) {
-        std::size_t i = Home(type);
+        std::size_t i = Home(type, slots_.size());
         while (slots_[i].type) i = (i + 1) & (slots_.size() - 1);
         slots_[i] = {type, offset};
     }
@@ -61,12 +63,14 @@ class CastMemo {
     std::size_t count_ = 0;
 };
 
-// dynamic_cast<T*>(object), answered from a memo per dynamic type after the first object of it.
+// The types one cast met lately, one per slot: the inline first look. A type whose slot another
+// holds is found in the memo behind it.
 template <class T, class From>
-T* TypeCast(From* object) {
-    if (!object) return nullptr;
+inline thread_local std::array<CastMemo::Slot, 128> recentCasts{};
+
+template <class T, class From>
+[[gnu::noinline]] std::ptrdiff_t WorkOutCast(From* object, const std::type_info* type) {
     thread_local CastMemo memo;
-    const std::type_info* type = &typeid(*object);
     std::ptrdiff_t offset = 0;
     if (!memo.Find(type, offset)) {
         T* match = dynamic_cast<T*>(object);
@@ -74,6 +78,17 @@ T* TypeCast(From* object) {
                        : CastMemo::kNoMatch;
         memo.Remember(type, offset);
     }
+    recentCasts<T, From>[CastMemo::Home(type, recentCasts<T, From>.size())] = {type, offset};
+    return offset;
+}
+
+// dynamic_cast<T*>(object), answered from a memo per dynamic type after the first object of it.
+template <class T, class From>
+T* TypeCast(From* object) {
+    if (!object) return nullptr;
+    const std::type_info* type = &typeid(*object);
+    const CastMemo::Slot& recent = recentCasts<T, From>[CastMemo::Home(type, recentCasts<T, From>.size())];
+    const std::ptrdiff_t offset = recent.type == type ? recent.offset : WorkOutCast<T>(object, type);
     if (offset == CastMemo::kNoMatch) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<std::intptr_t>(object) + offset);
 }
