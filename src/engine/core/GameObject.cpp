@@ -46,6 +46,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* pa
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
     }
+    Lifecycle::TreeChanged();
     if (world.lifecycle().building()) world.lifecycle().MarkBuilding(*raw);
     raw->RefreshActiveInHierarchy();
     return raw;
@@ -92,6 +93,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     activeInHierarchy_ = activeSelf_ && parentActive && !destroyPending_;
+    Lifecycle::TreeChanged();
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
@@ -104,6 +106,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     component->owner_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    Lifecycle::TreeChanged();
     World::current().lifecycle().ComponentAdded(*raw);
     return raw;
 }

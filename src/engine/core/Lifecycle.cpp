@@ -19,6 +19,7 @@ int64_t Lifecycle::currentFrame() const {
 
 void Lifecycle::MarkBuilding(GameObject& object) {
     object.building_ = true;
+    TreeChanged();
     built_.emplace_back(&object);
 }
 
@@ -34,6 +35,7 @@ void Lifecycle::EndBuild() {
     for (const auto& ref : built) {
         if (GameObject* object = ref.get()) object->building_ = false;
     }
+    TreeChanged();
     for (GameObject* top : tops) {
         if (top->activeInHierarchy_) Activate(*top);
     }
@@ -77,6 +79,7 @@ void Lifecycle::ComponentAdded(Component& c) {
 }
 
 void Lifecycle::ComponentEnabledChanged(Component& c) {
+    TreeChanged();
     GameObject& owner = *c.owner_;
     if (owner.building_ || !owner.activeInHierarchy_ || !c.awoken_) return;
     if (c.enabled_ && !c.enabledNotified_) {
@@ -107,6 +110,7 @@ void Lifecycle::RunStarts(int64_t frame) {
         // One that was switched off again starts when it is next enabled.
         if (!c || c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        TreeChanged();
         c->Start();
     }
 }
@@ -126,10 +130,12 @@ void Lifecycle::ForEachActive(Fn&& fn) const {
 }
 
 const std::vector<Component*>& Lifecycle::CollectStarted() {
+    if (updateListVersion_ == treeVersion_) return updateList_;
     updateList_.clear();
     ForEachActive([this](Component& c) {
         if (c.started_ && c.enabled_) updateList_.push_back(&c);
     });
+    updateListVersion_ = treeVersion_;
     return updateList_;
 }
 
@@ -211,6 +217,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     auto& list = c.owner_->components_;
     std::erase_if(list, [&c](const auto& p) { return p.get() == &c; });
+    TreeChanged();
 }
 
 void Lifecycle::MarkDying(GameObject& object) {
@@ -240,12 +247,14 @@ void Lifecycle::Free(GameObject& object) {
     if (it == holder.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     holder.erase(it);
+    TreeChanged();
 }
 
 void Lifecycle::TeardownRoots(std::vector<std::unique_ptr<GameObject>>& roots) {
     // Indexing, because destroy steps may still add roots, which go too.
     for (size_t i = 0; i < roots.size(); ++i) DestroySteps(*roots[i]);
     roots.clear();
+    TreeChanged();
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ class Lifecycle {
     // Tears a scene's roots down at once (scene unload, quit): disable and destroy steps, then frees them.
     void TeardownRoots(std::vector<std::unique_ptr<GameObject>>& roots);
 
+    // Whatever changes which components the update passes reach, or in what order, says so here
+    // (objects and components added, freed, moved, switched on or off, started), so that a frame in
+    // which nothing of the kind happened reuses the last update list instead of walking every object.
+    static void TreeChanged() { ++treeVersion_; }
+
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendLowMemory();
@@ -75,6 +80,8 @@ class Lifecycle {
     std::vector<PendingStart> pendingStarts_;
     std::vector<Ref<GameObject>> built_;
     std::vector<Component*> updateList_;  // reused every update pass
+    static inline uint64_t treeVersion_ = 1;
+    uint64_t updateListVersion_ = 0;  // the tree version updateList_ was collected at
     struct DelayedDestroy {
         Ref<GameObject> object;
         double atTime;

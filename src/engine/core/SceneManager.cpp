@@ -100,6 +100,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (it == roots.end()) return;
     persistent.roots_.push_back(std::move(*it));
     roots.erase(it);
+    Lifecycle::TreeChanged();
     root->MoveToScene(&persistent);
 }
 

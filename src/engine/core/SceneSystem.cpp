@@ -94,6 +94,7 @@ void SceneSystem::Load(const Pending& pending) {
         previous = nullptr;
     }
     loaded_.push_back(std::make_unique<Scene>(pending.name, BuildIndexOf(pending.name)));
+    Lifecycle::TreeChanged();
     Scene* scene = loaded_.back().get();
     if (pending.mode == LoadSceneMode::Single || !active_) active_ = scene;
 
@@ -120,6 +121,7 @@ void SceneSystem::Unload(Scene* scene) {
     }
     if (active_ == scene) active_ = nullptr;
     std::erase_if(loaded_, [scene](const auto& s) { return s.get() == scene; });
+    Lifecycle::TreeChanged();
     if (!active_ && !loaded_.empty()) active_ = loaded_.front().get();
 }
 

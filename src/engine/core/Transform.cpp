@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &self; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
+    Lifecycle::TreeChanged();
     if (target) {
         target->children_.push_back(std::move(owned));
         self.parent_ = target;
@@ -146,6 +147,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
+    Lifecycle::TreeChanged();
 }
 
 void Transform::SetAsFirstSibling() {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
@@ -191,6 +193,72 @@ TEST(Lifecycle, QuitRunsDestroyStepsOfEverything) {
         journal.clear();
     }
     EXPECT_THAT(journal, ElementsAre("Last.OnDisable", "Last.OnDestroy"));
+}
+
+}  // namespace
+
+namespace {
+
+// Three started objects A, B, C in a row; after some still frames one change, then two frames.
+struct Change {
+    const char* what;
+    std::function<void(GameObject& a, GameObject& b, GameObject& c, std::vector<std::string>& journal)> make;
+    std::vector<std::string> updatesNext;   // the frame after the change
+    std::vector<std::string> updatesLater;  // and the one after it, when the destroyed are gone
+};
+
+TEST(Lifecycle, TheFrameAfterAStillStretchSeesEveryChangeOfWhoUpdates) {
+    const std::vector<std::string> all = {"A.Update", "B.Update", "C.Update"};
+    const std::vector<std::string> notB = {"A.Update", "C.Update"};
+    const std::vector<Change> changes = {
+        {"component switched off",
+         [](GameObject&, GameObject& b, GameObject&, auto&) {
+             b.GetComponent<Recorder>()->SetEnabled(false);
+         },
+         notB, notB},
+        {"object switched off", [](GameObject&, GameObject& b, GameObject&, auto&) { b.SetActive(false); },
+         notB, notB},
+        {"object switched off and on",
+         [](GameObject&, GameObject& b, GameObject&, auto&) {
+             b.SetActive(false);
+             b.SetActive(true);
+         },
+         all, all},
+        {"sibling order",
+         [](GameObject&, GameObject&, GameObject& c, auto&) { c.transform()->SetSiblingIndex(0); },
+         {"C.Update", "A.Update", "B.Update"},
+         {"C.Update", "A.Update", "B.Update"}},
+        {"new parent",
+         [](GameObject&, GameObject& b, GameObject& c, auto&) { b.transform()->SetParent(c.transform()); },
+         {"A.Update", "C.Update", "B.Update"},
+         {"A.Update", "C.Update", "B.Update"}},
+        {"component added",
+         [](GameObject& a, GameObject&, GameObject&, auto& journal) { a.AddComponent<Recorder>(journal); },
+         {"A.Update", "A.Update", "B.Update", "C.Update"},
+         {"A.Update", "A.Update", "B.Update", "C.Update"}},
+        {"object destroyed", [](GameObject&, GameObject& b, GameObject&, auto&) { Destroy(&b); }, all, notB},
+        {"component destroyed",
+         [](GameObject& a, GameObject&, GameObject&, auto&) { Destroy(a.GetComponent<Recorder>()); },
+         {"B.Update", "C.Update"},
+         {"B.Update", "C.Update"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
+        TestWorld w;
+        GameObject* a = GameObject::Create("A");
+        GameObject* b = GameObject::Create("B");
+        GameObject* c = GameObject::Create("C");
+        for (GameObject* o : {a, b, c}) o->AddComponent<Recorder>(journal);
+        w.Step(3);
+        journal.clear();
+        change.make(*a, *b, *c, journal);
+        w.Step();
+        EXPECT_THAT(Only(journal, "Update"), ::testing::ElementsAreArray(change.updatesNext));
+        journal.clear();
+        w.Step();
+        EXPECT_THAT(Only(journal, "Update"), ::testing::ElementsAreArray(change.updatesLater));
+    }
 }
 
 }  // namespace
