@@ -193,24 +193,25 @@ void SoundManager::AddAudioEvents(const Name_AudioEvent& events) {
 
 void SoundManager::AddSoundsFromPath(const std::string& path) {
     for (const std::string& file : engine::Resources::PathsUnder(path)) {
-        if (InLanguageFolder(file)) continue;
-        if (auto clip = engine::Resources::Load<engine::AudioClip>(file))
-            audioClips[clip->name()] = {clip, file};
+        if (!InLanguageFolder(file)) clipPaths[file.substr(file.rfind('/') + 1)] = file;
     }
 }
 
 SoundManager::FoundClip SoundManager::FindClip(const std::string& clipName) const {
-    const auto found = audioClips.find(clipName);
-    if (found == audioClips.end()) {
+    const auto found = clipPaths.find(clipName);
+    if (found == clipPaths.end()) {
         engine::Log::Error("The clipName [" + clipName + "] was not found!");
         return {};
     }
+    const std::string& path = found->second;
     // Looked up at every play, so that a change of language is heard at the next line.
     if (const std::string language = VoiceLanguage(); !language.empty()) {
-        const std::string spoken = ParentFolder(found->second.path) + "/" + language + "/" + clipName;
+        const std::string spoken = ParentFolder(path) + "/" + language + "/" + clipName;
         if (auto clip = engine::Resources::Load<engine::AudioClip>(spoken)) return {std::move(clip), spoken};
     }
-    return found->second;
+    auto clip = engine::Resources::Load<engine::AudioClip>(path);
+    if (!clip) engine::Log::Error("The clipName [" + clipName + "] could not be loaded from " + path + "!");
+    return {std::move(clip), path};
 }
 
 engine::AudioSource* SoundManager::ChannelSource(int channel) const {

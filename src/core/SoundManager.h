@@ -20,7 +20,7 @@ namespace RiloCore {
 // are made on first use and live as long as the manager.
 class SoundManager : public SingleInstance<SoundManager> {
   public:
-    // The two resource folders whose clips are loaded on the first frame.
+    // The two resource folders whose clips are registered on the first frame.
     static constexpr const char* FRAMEWORK_SOUNDS = "RiloCore/Sound";
     static constexpr const char* GAME_SOUNDS = "Sound";
 
@@ -42,9 +42,10 @@ class SoundManager : public SingleInstance<SoundManager> {
     bool IsPlaying(int channel = 0) const;
     void Stop(int channel = 0);
     void AddAudioEvents(const Name_AudioEvent& events);
-    // Registers every clip below the resource folder under its own name, except those of folders
+    // Registers every clip below the resource folder under its file's name, except those of folders
     // named by a two-letter language code ("Sound/he/johnny_Hello"): such a line stands in for the
-    // clip of its name in the folder above while that language is chosen.
+    // clip of its name in the folder above while that language is chosen. A clip is decoded at its
+    // first play (a short effect in well under a millisecond), so only what is played is held.
     void AddSoundsFromPath(const std::string& path);
 
   protected:
@@ -57,8 +58,8 @@ class SoundManager : public SingleInstance<SoundManager> {
         std::shared_ptr<engine::AudioClip> clip;
         std::string path;
     };
-    // The line in the current language where there is one, else the shared clip; null and logged
-    // for an unknown name.
+    // The line in the current language where there is one, else the shared clip, read from its file
+    // at the first ask; null and logged for an unknown name or a clip that cannot be read.
     FoundClip FindClip(const std::string& clipName) const;
     engine::AudioSource* ChannelSource(int channel) const;
     engine::AudioSource* MakeChannel(int channel);
@@ -69,7 +70,7 @@ class SoundManager : public SingleInstance<SoundManager> {
     void OnSettingsChanged();
 
     std::map<int, engine::Ref<engine::AudioSource>> audioSources;
-    std::map<std::string, FoundClip> audioClips;
+    std::map<std::string, std::string> clipPaths;
     Name_AudioEvent soundsEvents;
     // Next variant per event and collection, keyed "eventName_collectionIndex".
     std::map<std::string, int> soundEventIndexes;

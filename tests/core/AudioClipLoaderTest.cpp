@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
+#include "SoundFixture.h"
 #include "TestWorld.h"
+#include "WavFile.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLoader.h"
@@ -14,27 +15,10 @@
 
 namespace {
 
-void Put(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit PCM file of silence.
-void WriteWav(const std::filesystem::path& path, int rate, int frames) {
-    std::ofstream out(path, std::ios::binary);
-    const uint32_t dataBytes = static_cast<uint32_t>(frames) * 2;
-    out << "RIFF";
-    Put(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
-    Put(out, 16, 4);
-    Put(out, 1, 2);  // PCM
-    Put(out, 1, 2);  // mono
-    Put(out, rate, 4);
-    Put(out, rate * 2, 4);
-    Put(out, 2, 2);
-    Put(out, 16, 2);
-    out << "data";
-    Put(out, dataBytes, 4);
-    for (int i = 0; i < frames; ++i) Put(out, 0, 2);
+// A mono 16-bit PCM file holding `level` throughout.
+void WriteWav(const std::filesystem::path& path, int rate, int frames, double level = 0.0) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << farmtest::MakeWav(
+        {farmtest::kPcm, 16, 1, static_cast<uint32_t>(rate)}, frames, [level](int, double) { return level; });
 }
 
 class AudioClipLoaderTest : public ::testing::Test {
@@ -66,6 +50,27 @@ TEST_F(AudioClipLoaderTest, TheSoundManagerFindsFileClipsByName) {
     auto* sounds = engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();
     w.Step();
     EXPECT_FLOAT_EQ(sounds->GetSoundLength("Chime"), 0.5f);
+}
+
+// The manager's start reads no file: a clip is read at its first play, so only what is played is
+// held, and a damaged file is reported when it is asked for.
+TEST_F(AudioClipLoaderTest, TheSoundManagerReadsAClipAtItsFirstPlay) {
+    std::ofstream(root / "Sound" / "Later.wav") << "not a wave yet";
+    engine::Resources::Mount(root);
+    auto* sounds = engine::GameObject::Create("SoundManager")->AddComponent<RiloCore::SoundManager>();
+    w.Step();
+    EXPECT_EQ(w.logs().Count(), 0u) << "nothing was read";
+
+    WriteWav(root / "Sound" / "Later.wav", 48000, 12000, 0.25);
+    sounds->Play("Later");
+    EXPECT_EQ(w.logs().Count(), 0u);
+    EXPECT_FLOAT_EQ(farmtest::MixNow(), 0.25f);
+    EXPECT_FLOAT_EQ(sounds->GetSoundLength("Later"), 0.25f);
+
+    sounds->Play("Broken");
+    EXPECT_TRUE(w.logs().Contains(engine::LogLevel::Error, "Broken.wav"));
+    EXPECT_TRUE(w.logs().Contains(engine::LogLevel::Error, "The clipName [Broken] could not be loaded"));
+    EXPECT_EQ(w.trace().Filter("sound").size(), 1u) << "only the clip that loaded was played";
 }
 
 }  // namespace

@@ -9,8 +9,14 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, bool withRect) : name_(std::move(name)) {
-    std::unique_ptr<Transform> transform =
-        withRect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> transform;
+    if (withRect) {
+        auto rect = std::make_unique<RectTransform>();
+        rectTransform_ = rect.get();
+        transform = std::move(rect);
+    } else {
+        transform = std::make_unique<Transform>();
+    }
     transform->owner_ = this;
     transform->awoken_ = true;
     transform_ = transform.get();
@@ -63,10 +69,6 @@ GameObject* GameObject::Find(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
 }
 
 Scene* GameObject::scene() const {

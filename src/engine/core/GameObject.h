@@ -29,7 +29,7 @@ class GameObject : public Object {
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Transform* transform() const { return transform_; }
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return rectTransform_; }
     Scene* scene() const;
 
     bool activeSelf() const { return activeSelf_; }
@@ -76,6 +76,7 @@ class GameObject : public Object {
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    RectTransform* rectTransform_ = nullptr;  // transform_ when it is one
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
@@ -83,6 +84,7 @@ class GameObject : public Object {
 }  // namespace engine
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine {
 
@@ -98,7 +100,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* match = dynamic_cast<T*>(c.get())) return match;
+        if (auto* match = TypeCast<T>(c.get())) return match;
     }
     return nullptr;
 }
@@ -107,7 +109,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+        if (auto* match = TypeCast<T>(c.get())) out.push_back(match);
     }
     return out;
 }
@@ -116,7 +118,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* match = dynamic_cast<T*>(c.get())) {
+        if (auto* match = TypeCast<T>(c.get())) {
             out.push_back(match);
             if (firstOnly) return;
         }

@@ -1,9 +1,12 @@
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 const RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<const RectTransform*>(parent());
+    const Transform* p = parent();
+    return p ? p->gameObject()->rectTransform() : nullptr;
 }
 
 RectTransform::AnchorFrame RectTransform::ComputeAnchorFrame() const {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/TypeCast.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ITriggerHandler.h"
@@ -39,10 +40,10 @@ bool BeingDestroyed(const GameObject* object) {
 void Tell(Collider2D& receiver, Collider2D& other, Notice notice) {
     std::vector<Ref<Component>> handlers;
     for (const auto& component : receiver.gameObject()->components()) {
-        if (dynamic_cast<ITriggerHandler*>(component.get())) handlers.emplace_back(component.get());
+        if (TypeCast<ITriggerHandler>(component.get())) handlers.emplace_back(component.get());
     }
     for (const auto& handler : handlers) {
-        if (Component* c = handler.get()) (dynamic_cast<ITriggerHandler*>(c)->*notice)(&other);
+        if (Component* c = handler.get()) (TypeCast<ITriggerHandler>(c)->*notice)(&other);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine::ui {
 
@@ -31,7 +32,7 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 float CanvasGroup::OwnAlpha(const GameObject& object) {
     float alpha = 1;
     for (const auto& component : object.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto* group = TypeCast<const CanvasGroup>(component.get());
         if (group && group->enabled()) alpha *= group->alpha;
     }
     return alpha;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine::ui {
 
@@ -14,7 +15,7 @@ class ExecuteEvents {
     template <class Handler>
     static bool HasHandler(const GameObject& object) {
         for (const auto& component : object.components()) {
-            if (dynamic_cast<Handler*>(component.get()) && component->isActiveAndEnabled()) return true;
+            if (TypeCast<Handler>(component.get()) && component->isActiveAndEnabled()) return true;
         }
         return false;
     }
@@ -35,12 +36,12 @@ class ExecuteEvents {
         if (!target) return false;
         std::vector<Ref<Component>> handlers;
         for (const auto& component : target->components()) {
-            if (dynamic_cast<Handler*>(component.get()) && component->isActiveAndEnabled()) {
+            if (TypeCast<Handler>(component.get()) && component->isActiveAndEnabled()) {
                 handlers.emplace_back(component.get());
             }
         }
         for (const Ref<Component>& handler : handlers) {
-            if (handler && handler->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(handler.get()));
+            if (handler && handler->isActiveAndEnabled()) call(*TypeCast<Handler>(handler.get()));
         }
         return !handlers.empty();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeCast.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -30,13 +31,11 @@ void LayoutRebuilder::LayoutAxis(GameObject& object, int axis) {
         // A fitter sizes the object before its group places the children inside it.
         for (const auto& component : object.components()) {
             if (!component->enabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && axis == 0)
-                canvas->FitToScreen();
-            if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get()))
-                fitter->SetLayoutAlongAxis(axis);
+            if (auto* canvas = TypeCast<Canvas>(component.get()); canvas && axis == 0) canvas->FitToScreen();
+            if (auto* fitter = TypeCast<ContentSizeFitter>(component.get())) fitter->SetLayoutAlongAxis(axis);
         }
         for (const auto& component : object.components()) {
-            auto* group = dynamic_cast<LayoutGroup*>(component.get());
+            auto* group = TypeCast<LayoutGroup>(component.get());
             if (group && group->enabled()) group->SetLayoutAlongAxis(axis);
         }
     }

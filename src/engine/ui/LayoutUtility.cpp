@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeCast.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -16,7 +17,7 @@ float Property(const RectTransform& rect, Read read) {
     float best = 0;
     int bestPriority = INT_MIN;
     for (const auto& component : rect.gameObject()->components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        const auto* element = TypeCast<const ILayoutElement>(component.get());
         if (!element || !component->isActiveAndEnabled()) continue;
         const float value = read(*element);
         if (value < 0) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine::ui {
 
@@ -34,7 +35,7 @@ Rect RectMask2D::screenRect() const {
 std::optional<Rect> RectMask2D::Within(const GameObject& object, std::optional<Rect> above) {
     std::optional<Rect> clip;
     for (const auto& component : object.components()) {
-        const auto* mask = dynamic_cast<const RectMask2D*>(component.get());
+        const auto* mask = TypeCast<const RectMask2D>(component.get());
         if (!mask || !mask->enabled() || !mask->rectTransform()) continue;
         clip = clip ? Intersect(*clip, mask->screenRect()) : mask->screenRect();
     }

@@ -14,8 +14,16 @@ constexpr double kToleranceFraction = 0.1;
 constexpr int kTolerancePixels = 3;
 // Draws at one size before it gets an exact raster.
 constexpr int kSettleDraws = 8;
-// Frames a raster is kept without being drawn.
+// Frames a raster is kept without being drawn, and the most memory such rasters may take.
 constexpr long kKeepFrames = 120;
+constexpr std::size_t kUndrawnBudgetBytes = std::size_t{16} << 20;
+// A drawn size this close to a raster's is drawn from it: edges snapped to whole pixels make a
+// sliding picture's size flicker by one.
+constexpr int kSameSizePixels = 1;
+
+bool SameSize(int drawn, int rastered) {
+    return std::abs(drawn - rastered) <= kSameSizePixels;
+}
 
 bool Near(int drawn, int rastered) {
     const double tolerance = std::max<double>(kTolerancePixels, kToleranceFraction * rastered);
@@ -31,7 +39,7 @@ std::shared_ptr<const PictureTexture> VectorArtCache::Get(const Sprite& sprite, 
     if (art.failed) return nullptr;
 
     Raster* raster = Closest(art, width, height);
-    const bool exact = raster && raster->width == width && raster->height == height;
+    const bool exact = raster && SameSize(width, raster->width) && SameSize(height, raster->height);
     if (!exact && (!raster || Settled(art, width, height))) {
         auto texture = Rasterize(sprite, width, height);
         if (!texture) {
@@ -48,6 +56,7 @@ std::shared_ptr<const PictureTexture> VectorArtCache::Get(const Sprite& sprite, 
 }
 
 void VectorArtCache::EndFrame() {
+    ForgetBeyondBudget();
     ++frame_;
     for (auto it = art_.begin(); it != art_.end();) {
         auto& rasters = it->second.rasters;
@@ -61,6 +70,33 @@ void VectorArtCache::ForgetUndrawn() {
         std::erase_if(it->second.rasters, [this](const Raster& r) { return r.lastUsed < frame_; });
         it = it->second.rasters.empty() && !it->second.failed ? art_.erase(it) : std::next(it);
     }
+}
+
+// Rasters not drawn this frame wait for a while in case they come back (a hint that blinks, a scene
+// slid back), the most recently drawn first, as far as the budget goes.
+void VectorArtCache::ForgetBeyondBudget() {
+    std::vector<Raster*> undrawn;
+    std::size_t bytes = 0;
+    for (auto& [key, art] : art_) {
+        for (Raster& raster : art.rasters) {
+            if (raster.lastUsed == frame_) continue;
+            undrawn.push_back(&raster);
+            bytes += Bytes(raster);
+        }
+    }
+    if (bytes <= kUndrawnBudgetBytes) return;
+    std::sort(undrawn.begin(), undrawn.end(),
+              [](const Raster* a, const Raster* b) { return a->lastUsed > b->lastUsed; });
+    bytes = 0;
+    for (Raster* raster : undrawn) {
+        bytes += Bytes(*raster);
+        // Old enough for the next sweep.
+        if (bytes > kUndrawnBudgetBytes) raster->lastUsed = frame_ - kKeepFrames - 1;
+    }
+}
+
+std::size_t VectorArtCache::Bytes(const Raster& raster) {
+    return std::size_t{4} * static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height);
 }
 
 VectorArtCache::Raster* VectorArtCache::Closest(Art& art, int width, int height) {

@@ -18,7 +18,8 @@ namespace engine {
 // once it is uploaded. A texture within a small tolerance of the drawn size is reused (scaled when
 // drawn), so a tweened scale does not rasterize every frame; once a size holds steady for a few frames
 // it gets an exact texture of its own. Art that cannot be rasterized or uploaded is tried once: the
-// one error stands for every later frame.
+// one error stands for every later frame. Textures not drawn for a while go, and sooner when those
+// waiting would take more than a budget.
 class VectorArtCache {
   public:
     VectorArtCache(SvgRasterizer& rasterizer, SDL_Renderer* renderer)
@@ -52,6 +53,8 @@ class VectorArtCache {
     };
 
     static Raster* Closest(Art& art, int width, int height);
+    static std::size_t Bytes(const Raster& raster);
+    void ForgetBeyondBudget();
     bool Settled(Art& art, int width, int height);
     std::shared_ptr<const PictureTexture> Rasterize(const Sprite& sprite, int width, int height);
 

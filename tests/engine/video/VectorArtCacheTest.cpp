@@ -49,6 +49,24 @@ TEST_F(VectorArtCacheTest, ASizeNearARasterReusesItUntilItHoldsSteady) {
     EXPECT_EQ(cache_.rasterizations(), 2);
 }
 
+TEST_F(VectorArtCacheTest, ASizeOnePixelOffIsDrawnFromTheSameRaster) {
+    const Sprite sprite = ArtInMemory();
+    const auto first = Frame(sprite, 100, 100);
+    for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(Frame(sprite, 101 - frame % 2, 99), first);
+    EXPECT_EQ(cache_.rasterizations(), 1);
+}
+
+TEST_F(VectorArtCacheTest, UndrawnRastersWaitWithinABudgetTheLatestFirst) {
+    const Sprite sprite = ArtInMemory();
+    // About 5.5, 12.4 and 0.04 MiB, drawn one after another.
+    const std::weak_ptr<const PictureTexture> older = Frame(sprite, 1200, 1200);
+    const std::weak_ptr<const PictureTexture> newer = Frame(sprite, 1800, 1800);
+    const auto shown = Frame(sprite, 100, 100);
+    EXPECT_TRUE(older.expired()) << "both would pass 16 MiB";
+    EXPECT_FALSE(newer.expired());
+    EXPECT_EQ(Frame(sprite, 100, 100), shown);
+}
+
 TEST_F(VectorArtCacheTest, AGrowingSizeIsRasterizedInSteps) {
     const Sprite sprite = ArtInMemory();
     for (int size = 100; size <= 200; ++size) ASSERT_NE(Frame(sprite, size, size), nullptr);
