@@ -24,7 +24,6 @@
 #include "engine/platform/DesktopLauncher.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/services/DataFolder.h"
-#include "engine/services/LargeBlocks.h"
 #include "engine/services/Log.h"
 #include "engine/services/OutputFile.h"
 #include "engine/services/PlayerPrefs.h"
@@ -116,7 +115,6 @@ bool Program::PrepareOutputs() const {
 }
 
 bool Program::SetUp() {
-    engine::LargeBlocks::ReturnToTheSystemWhenFreed();
     engine::Application::SetPlatform(PlatformNamed(options_.platform));
     if (!options_.lang.empty()) engine::Device::SetLanguage(options_.lang);
     if (!options_.region.empty()) engine::Device::SetRegion(options_.region);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/services/FreedMemory.h"
 #include "engine/services/Log.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiFonts.h"
@@ -108,6 +109,8 @@ void Renderer::EndFrame() {
     if (forgetUnshown_) {
         vectorArt_.ForgetUndrawn();
         textLines_.ForgetUndrawn();
+        // Much was freed at once: the scene's pictures (and the rest of the scene).
+        FreedMemory::GiveBackToTheSystem();
         forgetUnshown_ = false;
     }
     vectorArt_.EndFrame();
