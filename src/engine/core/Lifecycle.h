@@ -49,6 +49,8 @@ class Lifecycle {
     // (objects and components added, freed, moved, switched on or off, started), so that a frame in
     // which nothing of the kind happened reuses the last update list instead of walking every object.
     static void TreeChanged() { ++treeVersion_; }
+    // Changes with every such change: a list collected at one version holds while it lasts.
+    static uint64_t treeVersion() { return treeVersion_; }
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TypeCast.h"
@@ -83,14 +84,20 @@ void PhysicsSystem::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Triggers) UpdateContacts();
 }
 
-std::vector<Collider2D*> PhysicsSystem::ActiveColliders() const {
-    std::vector<Collider2D*> out;
-    for (Scene* scene : scenes_.UpdateOrder()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            for (Collider2D* collider : root->GetComponentsInChildren<Collider2D>()) {
-                if (collider->enabled()) out.push_back(collider);
+std::vector<Collider2D*> PhysicsSystem::ActiveColliders() {
+    if (collidersVersion_ != Lifecycle::treeVersion()) {
+        inHierarchy_.clear();
+        for (Scene* scene : scenes_.UpdateOrder()) {
+            for (GameObject* root : scene->GetRootGameObjects()) {
+                for (Collider2D* collider : root->GetComponentsInChildren<Collider2D>())
+                    inHierarchy_.push_back(collider);
             }
         }
+        collidersVersion_ = Lifecycle::treeVersion();
+    }
+    std::vector<Collider2D*> out;
+    for (Collider2D* collider : inHierarchy_) {
+        if (collider->enabled()) out.push_back(collider);
     }
     return out;
 }

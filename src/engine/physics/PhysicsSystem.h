@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -41,10 +42,12 @@ class PhysicsSystem : public System {
     };
 
     void UpdateContacts();
-    std::vector<Collider2D*> ActiveColliders() const;
+    std::vector<Collider2D*> ActiveColliders();
 
     SceneSystem& scenes_;
-    std::vector<Contact> contacts_;  // in the order they began
+    std::vector<Contact> contacts_;         // in the order they began
+    std::vector<Collider2D*> inHierarchy_;  // the active objects' colliders, at collidersVersion_
+    uint64_t collidersVersion_ = 0;
 };
 
 }  // namespace engine

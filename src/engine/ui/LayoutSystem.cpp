@@ -14,7 +14,7 @@ LayoutSystem& LayoutSystem::Install(World& world) {
 }
 
 void LayoutSystem::RunPhase(FramePhase phase) {
-    if (phase == FramePhase::Layout) LayoutRebuilder::RebuildAll();
+    if (phase == FramePhase::Layout) LayoutRebuilder::RebuildAll(plan_);
 }
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 class World;
@@ -16,6 +17,9 @@ class LayoutSystem : public System {
     static LayoutSystem& Install(World& world);
 
     void RunPhase(FramePhase phase) override;
+
+  private:
+    LayoutPlan plan_;
 };
 
 }  // namespace engine::ui

@@ -168,6 +168,20 @@ TEST_F(TriggerContactTest, DisablingOrDeactivatingInContactRaisesExitOnBothSides
     EXPECT_EQ(StepEvents(), (Events{"tool enter area", "area enter tool"}));
 }
 
+TEST_F(TriggerContactTest, AColliderThatAppearsAfterStillFramesIsSeenTheNextFrame) {
+    Box("area", {0, 0}, {100, 100});
+    EXPECT_TRUE(StepEvents(3).empty());
+    Box("tool", {50, 0}, {100, 100});
+    EXPECT_EQ(StepEvents(), (Events{"area enter tool", "tool enter area"}));
+
+    GameObject* late = GameObject::Create("late");
+    late->transform()->SetLocalPosition({-50, 0});
+    late->AddComponent<Recorder>(&events);
+    EXPECT_TRUE(StepEvents(3).empty());
+    late->AddComponent<BoxCollider2D>(Vector2{100, 100});
+    EXPECT_EQ(StepEvents(), (Events{"area enter late", "late enter area"}));
+}
+
 TEST_F(TriggerContactTest, DeactivatingAParentEndsTheContactsOfItsChildren) {
     GameObject* holder = GameObject::Create("holder");
     Box("tool", {0, 0}, {100, 100}, holder->transform());

@@ -106,6 +106,31 @@ TEST_F(Layouts, InactiveAndIgnoringChildrenTakeNoPlaceAndOnlyEnabledGroupsMoveCh
     EXPECT_FLOAT_EQ(ScreenRect(children[0]).x, 0);
 }
 
+TEST_F(Layouts, AGroupThatAppearsAfterStillFramesPlacesItsChildrenTheNextFrame) {
+    GameObject* row = MakeFrame({0, 0, 1000, 100});
+    const auto children = AddChildren(row, {{100, 100}, {50, 100}});
+    GameObject* hidden = MakeFrame({0, 200, 1000, 100});
+    hidden->SetActive(false);
+    hidden->AddComponent<HorizontalLayoutGroup>();
+    const auto hiddenChildren = AddChildren(hidden, {{100, 100}});
+    w.Step(3);
+    EXPECT_NE(ScreenRect(children[0]).x, 0) << "no group yet";
+
+    row->AddComponent<HorizontalLayoutGroup>()->spacing = 10;
+    hidden->SetActive(true);
+    w.Step();
+    EXPECT_FLOAT_EQ(ScreenRect(children[0]).x, 0);
+    EXPECT_FLOAT_EQ(ScreenRect(children[1]).x, 110);
+    EXPECT_FLOAT_EQ(ScreenRect(hiddenChildren[0]).x, 0);
+
+    // A child moved in from elsewhere joins the row.
+    GameObject* stray = AddChildren(canvas, {{30, 100}})[0]->gameObject();
+    w.Step(3);
+    stray->transform()->SetParent(row->transform(), false);
+    w.Step();
+    EXPECT_FLOAT_EQ(ScreenRect(stray->rectTransform()).x, 170);
+}
+
 TEST_F(Layouts, AGroupThatControlsSizesSharesTheRoomAmongFlexibleChildren) {
     GameObject* row = MakeFrame({0, 0, 400, 200});
     auto* group = row->AddComponent<HorizontalLayoutGroup>();
