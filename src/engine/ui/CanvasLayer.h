@@ -14,8 +14,9 @@ struct CanvasLayer {
     std::vector<Graphic*> graphics;
 
     // Every layer of the loaded scenes of the current world, back to front: by sorting order, and in
-    // hierarchy order (scenes in load order) among equal orders.
-    static std::vector<CanvasLayer> CollectAll();
+    // hierarchy order (scenes in load order) among equal orders. Kept until the tree or a canvas's
+    // sorting changes, so it holds until then.
+    static const std::vector<CanvasLayer>& CollectAll();
 };
 
 }  // namespace engine::ui

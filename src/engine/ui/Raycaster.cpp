@@ -20,7 +20,7 @@ bool Raycaster::Hits(const Graphic& graphic, Vector2 screenPoint) {
 }
 
 GameObject* Raycaster::Topmost(Vector2 screenPoint) {
-    const auto layers = CanvasLayer::CollectAll();
+    const auto& layers = CanvasLayer::CollectAll();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend(); ++graphic) {
             if (Hits(**graphic, screenPoint)) return (*graphic)->gameObject();

@@ -69,6 +69,41 @@ TEST(DrawList, CanvasesInSortingOrderAndGraphicsInHierarchyOrder) {
     EXPECT_EQ(DrawnNames(BuildDrawList()), (std::vector<std::string>{"B", "I", "B2", "A", "A1", "A2"}));
 }
 
+TEST(DrawList, TheListAfterAStillStretchShowsEveryChangeOfWhatDrawsAndInWhichOrder) {
+    using Names = std::vector<std::string>;
+    TestWorld w;
+    GameObject* front = MakeCanvas("Front", 1);
+    GameObject* back = MakeCanvas("Back", 0);
+    MakeBox("A", front, {0, 0, 100, 100});
+    MakeBox("B", back, {0, 0, 100, 100});
+    GameObject* nested = GameObject::CreateUI("Nested", back->transform());
+    auto* nestedCanvas = nested->AddComponent<Canvas>();
+    MakeBox("N", nested, {0, 0, 10, 10});
+    GameObject* later = MakeBox("L", back, {0, 0, 10, 10});
+    later->SetActive(false);
+    auto still = [&] {
+        for (int i = 0; i < 3; ++i) BuildDrawList();
+        return DrawnNames(BuildDrawList());
+    };
+    EXPECT_EQ(still(), (Names{"B", "N", "A"}));
+
+    front->GetComponent<Canvas>()->sortingOrder = -1;
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (Names{"A", "B", "N"}));
+    nestedCanvas->overrideSorting = true;
+    nestedCanvas->sortingOrder = 5;
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (Names{"A", "B", "N"})) << "N sorts on its own now, still last";
+    nestedCanvas->sortingOrder = -5;
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (Names{"N", "A", "B"}));
+    EXPECT_EQ(still(), (Names{"N", "A", "B"}));
+
+    later->SetActive(true);
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (Names{"N", "A", "B", "L"}));
+    later->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (Names{"N", "A", "B"}));
+    MakeBox("New", front, {0, 0, 10, 10});
+    EXPECT_EQ(DrawnNames(BuildDrawList()), (Names{"N", "A", "New", "B"}));
+}
+
 TEST(DrawList, GroupsMultiplyAlphaAndMasksIntersectIntoAScreenClip) {
     TestWorld w;
     GameObject* canvas = MakeCanvas();
