@@ -14,19 +14,24 @@ namespace engine::ui {
 
 namespace {
 
-// What a graphic takes from the objects above it, the alpha of their canvas groups and the clip of
-// their masks, worked out once per object of a list: siblings share their parents.
+// What a graphic takes from the objects above it, the alpha of their canvas groups, the clip of
+// their masks and their transforms, worked out once per object of a list: siblings share their
+// parents.
 class Inherited {
   public:
     struct Look {
         float alpha = 1;
         std::optional<Rect> clip;
+        Affine2D world;  // the object's local space -> screen pixels, as Transform::localToWorld
     };
 
     const Look& At(const GameObject& object) {
         if (const auto found = looks_.find(&object); found != looks_.end()) return found->second;
-        const Look above = object.parent() ? At(*object.parent()) : Look{};
-        const Look look{CanvasGroup::OwnAlpha(object) * above.alpha, RectMask2D::Within(object, above.clip)};
+        const GameObject* parent = object.parent();
+        const Look above = parent ? At(*parent) : Look{};
+        const Affine2D local = object.transform()->localMatrix();
+        const Look look{CanvasGroup::OwnAlpha(object) * above.alpha, RectMask2D::Within(object, above.clip),
+                        parent ? above.world * local : local};
         return looks_.emplace(&object, look).first->second;
     }
 
@@ -43,11 +48,11 @@ DrawList BuildDrawList() {
         for (const Graphic* graphic : layer.graphics) {
             const RectTransform* rect = graphic->rectTransform();
             if (!rect) continue;
+            const Inherited::Look& above = inherited.At(*graphic->gameObject());
             DrawItem base;
             base.source = graphic;
-            base.transform = rect->localToWorld();  // world space is screen pixels
+            base.transform = above.world;  // world space is screen pixels
             base.rect = rect->rect();
-            const Inherited::Look& above = inherited.At(*graphic->gameObject());
             const Color& color = graphic->color;
             const Color& tint = graphic->tint;
             base.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b,
