@@ -23,6 +23,16 @@ void Component::SetEnabled(bool enabled) {
     World::current().lifecycle().ComponentEnabledChanged(*this);
 }
 
+void Component::Update() {
+    takesUpdate_ = false;
+    Lifecycle::TreeChanged();
+}
+
+void Component::LateUpdate() {
+    takesLateUpdate_ = false;
+    Lifecycle::TreeChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_->activeInHierarchy();
 }

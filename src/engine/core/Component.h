@@ -42,8 +42,9 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type without its own is left out of the passes after the first call.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -60,6 +61,8 @@ class Component : public Object {
     bool awoken_ = false;
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
+    bool takesUpdate_ = true;  // until the base Update runs: the type has none of its own
+    bool takesLateUpdate_ = true;
     bool destroyPending_ = false;
     int routineCount_ = 0;  // running routines hosted here, so stopping none costs nothing
 };

@@ -129,24 +129,24 @@ void Lifecycle::ForEachActive(Fn&& fn) const {
     }
 }
 
-const std::vector<Component*>& Lifecycle::CollectStarted() {
-    if (updateListVersion_ == treeVersion_) return updateList_;
-    updateList_.clear();
-    ForEachActive([this](Component& c) {
-        if (c.started_ && c.enabled_) updateList_.push_back(&c);
+const std::vector<Component*>& Lifecycle::CollectStarted(UpdateList& list, bool Component::*takes) {
+    if (list.version == treeVersion_) return list.components;
+    list.components.clear();
+    ForEachActive([&](Component& c) {
+        if (c.started_ && c.enabled_ && c.*takes) list.components.push_back(&c);
     });
-    updateListVersion_ = treeVersion_;
-    return updateList_;
+    list.version = treeVersion_;
+    return list.components;
 }
 
 void Lifecycle::RunUpdate() {
-    for (Component* c : CollectStarted()) {
+    for (Component* c : CollectStarted(updates_, &Component::takesUpdate_)) {
         if (c->isActiveAndEnabled() && !c->destroyPending_) c->Update();
     }
 }
 
 void Lifecycle::RunLateUpdate() {
-    for (Component* c : CollectStarted()) {
+    for (Component* c : CollectStarted(lateUpdates_, &Component::takesLateUpdate_)) {
         if (c->isActiveAndEnabled() && !c->destroyPending_) c->LateUpdate();
     }
 }

@@ -70,7 +70,13 @@ class Lifecycle {
     template <class Fn>
     void ForEachActiveIn(GameObject& object, Fn& fn) const;
     void Free(GameObject& object);
-    const std::vector<Component*>& CollectStarted();
+    struct UpdateList {
+        std::vector<Component*> components;  // reused every pass
+        uint64_t version = 0;                // the tree version they were collected at
+    };
+    // The started, enabled components of active objects, leaving out those whose type has no such
+    // step (`takes` false).
+    const std::vector<Component*>& CollectStarted(UpdateList& list, bool Component::*takes);
 
     RoutineScheduler& routines_;
     SceneSystem* scenes_ = nullptr;
@@ -81,9 +87,9 @@ class Lifecycle {
     };
     std::vector<PendingStart> pendingStarts_;
     std::vector<Ref<GameObject>> built_;
-    std::vector<Component*> updateList_;  // reused every update pass
     static inline uint64_t treeVersion_ = 1;
-    uint64_t updateListVersion_ = 0;  // the tree version updateList_ was collected at
+    UpdateList updates_;
+    UpdateList lateUpdates_;
     struct DelayedDestroy {
         Ref<GameObject> object;
         double atTime;
