@@ -90,7 +90,8 @@ def wait_for_trace(trace, predicate, process, timeout):
     while time.monotonic() < deadline and process.poll() is None:
         if os.path.exists(trace):
             with open(trace) as f:
-                events = [json.loads(line) for line in f if line.strip()]
+                # The game may be writing the last line as it is read: only whole lines count.
+                events = [json.loads(line) for line in f if line.endswith("\n") and line.strip()]
             if predicate(events):
                 return True
         time.sleep(0.05)
