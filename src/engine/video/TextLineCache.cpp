@@ -28,6 +28,13 @@ std::shared_ptr<const PictureTexture> TextLineCache::Get(const Key& key) {
 }
 
 void TextLineCache::EndFrame() {
+    for (auto& [key, line] : lines_) {
+        if (line.lastUsed != frame_ && line.texture)
+            undrawn_.Add(line.lastUsed, std::size_t{4} * static_cast<std::size_t>(line.texture->Width()) *
+                                            static_cast<std::size_t>(line.texture->Height()));
+    }
+    // Old enough for the sweep that follows.
+    undrawn_.Expire(frame_ - kKeepFrames - 1);
     ++frame_;
     for (auto it = lines_.begin(); it != lines_.end();) {
         it = frame_ - it->second.lastUsed > kKeepFrames ? lines_.erase(it) : std::next(it);

@@ -8,13 +8,15 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/video/PictureTexture.h"
+#include "engine/video/UndrawnBudget.h"
 
 struct SDL_Renderer;
 
 namespace engine {
 
 // Rendered lines of text, kept as textures while they are drawn. Glyphs are white so that one texture
-// serves every colour (and every frame of a colour tween): the colour is applied when drawing.
+// serves every colour (and every frame of a colour tween): the colour is applied when drawing. Lines not
+// drawn for a while go, and sooner when those waiting would take more than a budget.
 class TextLineCache {
   public:
     struct Key {
@@ -57,6 +59,8 @@ class TextLineCache {
     SDL_Renderer* renderer_;
     std::map<Face, std::unique_ptr<TextRasterizer>> rasterizers_;
     std::map<Key, Line> lines_;
+    // A tweened text size leaves a line at every size it passed.
+    UndrawnBudget undrawn_{std::size_t{8} << 20};
     long frame_ = 0;
     long renders_ = 0;
 };

@@ -14,9 +14,8 @@ constexpr double kToleranceFraction = 0.1;
 constexpr int kTolerancePixels = 3;
 // Draws at one size before it gets an exact raster.
 constexpr int kSettleDraws = 8;
-// Frames a raster is kept without being drawn, and the most memory such rasters may take.
+// Frames a raster is kept without being drawn.
 constexpr long kKeepFrames = 120;
-constexpr std::size_t kUndrawnBudgetBytes = std::size_t{16} << 20;
 // A drawn size this close to a raster's is drawn from it: edges snapped to whole pixels make a
 // sliding picture's size flicker by one.
 constexpr int kSameSizePixels = 1;
@@ -72,27 +71,14 @@ void VectorArtCache::ForgetUndrawn() {
     }
 }
 
-// Rasters not drawn this frame wait for a while in case they come back (a hint that blinks, a scene
-// slid back), the most recently drawn first, as far as the budget goes.
 void VectorArtCache::ForgetBeyondBudget() {
-    std::vector<Raster*> undrawn;
-    std::size_t bytes = 0;
     for (auto& [key, art] : art_) {
         for (Raster& raster : art.rasters) {
-            if (raster.lastUsed == frame_) continue;
-            undrawn.push_back(&raster);
-            bytes += Bytes(raster);
+            if (raster.lastUsed != frame_) undrawn_.Add(raster.lastUsed, Bytes(raster));
         }
     }
-    if (bytes <= kUndrawnBudgetBytes) return;
-    std::sort(undrawn.begin(), undrawn.end(),
-              [](const Raster* a, const Raster* b) { return a->lastUsed > b->lastUsed; });
-    bytes = 0;
-    for (Raster* raster : undrawn) {
-        bytes += Bytes(*raster);
-        // Old enough for the next sweep.
-        if (bytes > kUndrawnBudgetBytes) raster->lastUsed = frame_ - kKeepFrames - 1;
-    }
+    // Old enough for the sweep that follows.
+    undrawn_.Expire(frame_ - kKeepFrames - 1);
 }
 
 std::size_t VectorArtCache::Bytes(const Raster& raster) {

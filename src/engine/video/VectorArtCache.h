@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/video/PictureTexture.h"
+#include "engine/video/UndrawnBudget.h"
 
 struct SDL_Renderer;
 
@@ -62,6 +63,7 @@ class VectorArtCache {
     SDL_Renderer* renderer_;
     // By file path, or by the SVG text for art made in memory.
     std::map<std::pair<std::string, std::string>, Art> art_;
+    UndrawnBudget undrawn_{std::size_t{16} << 20};
     long frame_ = 0;
     long rasterizations_ = 0;
 };
