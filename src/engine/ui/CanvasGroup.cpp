@@ -11,8 +11,9 @@ namespace {
 template <class Test>
 bool AllGroupsAt(const GameObject& object, Test test) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !test(*group)) return false;
+        for (const auto& component : o->components()) {
+            const auto* group = TypeCast<const CanvasGroup>(component.get());
+            if (group && group->enabled() && !test(*group)) return false;
         }
     }
     return true;
