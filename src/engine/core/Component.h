@@ -42,7 +42,8 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // A type without its own is left out of the passes after the first call.
+    // A type without its own is left out of the passes after the first call, so an override must not
+    // call these.
     virtual void Update();
     virtual void LateUpdate();
     virtual void OnDisable() {}

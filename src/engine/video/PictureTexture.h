@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/Image.h"
@@ -29,6 +30,10 @@ class PictureTexture {
     int Height() const { return height_; }
     // No translucent pixel: may be copied without blending.
     bool opaque() const { return opaque_; }
+    // Memory its pixels take.
+    std::size_t Bytes() const {
+        return std::size_t{4} * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
 
   private:
     PictureTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height, bool opaque);

@@ -29,9 +29,7 @@ std::shared_ptr<const PictureTexture> TextLineCache::Get(const Key& key) {
 
 void TextLineCache::EndFrame() {
     for (auto& [key, line] : lines_) {
-        if (line.lastUsed != frame_ && line.texture)
-            undrawn_.Add(line.lastUsed, std::size_t{4} * static_cast<std::size_t>(line.texture->Width()) *
-                                            static_cast<std::size_t>(line.texture->Height()));
+        if (line.lastUsed != frame_ && line.texture) undrawn_.Add(line.lastUsed, line.texture->Bytes());
     }
     // Old enough for the sweep that follows.
     undrawn_.Expire(frame_ - kKeepFrames - 1);

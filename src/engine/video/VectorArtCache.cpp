@@ -74,15 +74,11 @@ void VectorArtCache::ForgetUndrawn() {
 void VectorArtCache::ForgetBeyondBudget() {
     for (auto& [key, art] : art_) {
         for (Raster& raster : art.rasters) {
-            if (raster.lastUsed != frame_) undrawn_.Add(raster.lastUsed, Bytes(raster));
+            if (raster.lastUsed != frame_) undrawn_.Add(raster.lastUsed, raster.texture->Bytes());
         }
     }
     // Old enough for the sweep that follows.
     undrawn_.Expire(frame_ - kKeepFrames - 1);
-}
-
-std::size_t VectorArtCache::Bytes(const Raster& raster) {
-    return std::size_t{4} * static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height);
 }
 
 VectorArtCache::Raster* VectorArtCache::Closest(Art& art, int width, int height) {

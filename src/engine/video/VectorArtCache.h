@@ -54,7 +54,6 @@ class VectorArtCache {
     };
 
     static Raster* Closest(Art& art, int width, int height);
-    static std::size_t Bytes(const Raster& raster);
     void ForgetBeyondBudget();
     bool Settled(Art& art, int width, int height);
     std::shared_ptr<const PictureTexture> Rasterize(const Sprite& sprite, int width, int height);
